@@ -1,0 +1,2 @@
+// Placeholder so that a folder without sources still forms a library.
+namespace pv_empty_library {}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "platform/Location.h"
+
+namespace ErrorHandling {
+
+// Reports an unexpected exception: the exception's type name, " in ", the location text and
+// the TYPE, ERROR CODE and ERROR MESSAGE lines, shown in a new error-report window. Always
+// returns true; a failure while reporting (or a report raised while one is being shown) falls
+// back to the message box "HandleException Error", so a failing report window cannot recurse.
+bool HandleException(const std::exception* e, const std::string& location);
+
+// The report text for an exception at a location.
+std::string ReportText(const std::exception& e, const std::string& location);
+
+}  // namespace ErrorHandling
+
+namespace RuntimeExceptionExtension {
+// The full type name of the exception's class.
+std::string Type(const std::exception& e);
+}  // namespace RuntimeExceptionExtension
+
+// The closing handler every method carries: reports a failure through HandleException, writes
+// "Exception - " and the location's first line to the system log, and lets the method return
+// its default result.
+void reportFailure(const Location& where, const std::exception& e, bool writeLog = true);
+
+template <class Body, class Result = std::invoke_result_t<Body>>
+Result guarded(const Location& where, Body&& body, Result fallback = Result{}) {
+    try {
+        return std::forward<Body>(body)();
+    } catch (const std::exception& e) {
+        reportFailure(where, e);
+        return fallback;
+    }
+}
+
+template <class Body>
+    requires std::is_void_v<std::invoke_result_t<Body>>
+void guarded(const Location& where, Body&& body) {
+    try {
+        std::forward<Body>(body)();
+    } catch (const std::exception& e) {
+        reportFailure(where, e);
+    }
+}

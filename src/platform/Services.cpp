@@ -1,0 +1,17 @@
+#include "platform/Services.h"
+
+#include "platform/TestServices.h"
+
+namespace {
+std::unique_ptr<Services>& slot() {
+    static std::unique_ptr<Services> installed = std::make_unique<TestServices>();
+    return installed;
+}
+}  // namespace
+
+Services& services() { return *slot(); }
+
+std::unique_ptr<Services> installServices(std::unique_ptr<Services> next) {
+    std::swap(slot(), next);
+    return next;
+}

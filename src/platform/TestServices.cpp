@@ -1,0 +1,89 @@
+#include "platform/TestServices.h"
+
+#include <QWidget>
+
+#include "platform/Exceptions.h"
+
+TestServices::TestServices() = default;
+
+void TestServices::showErrorReport(const std::string& report) {
+    if (failErrorReports) {
+        throw RuntimeException("report window failed");
+    }
+    errorReports.push_back(report);
+}
+
+double TestServices::randomNumber() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random);
+}
+
+int64_t TestServices::randomInRange(int64_t low, int64_t high) {
+    return std::uniform_int_distribution<int64_t>(low, high)(random);
+}
+
+std::string TestServices::specialFolder(SpecialFolder folder) {
+    switch (folder) {
+        case SpecialFolder::Home:
+            return homeFolder;
+        case SpecialFolder::Desktop:
+            return homeFolder + "/Desktop";
+        case SpecialFolder::Documents:
+            return homeFolder + "/Documents";
+        case SpecialFolder::ApplicationData:
+            return homeFolder + "/.local/share/PrintVelmorix";
+        case SpecialFolder::Movies:
+            return homeFolder + "/Movies";
+        case SpecialFolder::Music:
+            return homeFolder + "/Music";
+        case SpecialFolder::Pictures:
+            return homeFolder + "/Pictures";
+    }
+    return {};
+}
+
+namespace {
+std::optional<std::string> nextAnswer(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) {
+        return std::nullopt;
+    }
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+}  // namespace
+
+std::optional<std::string> TestServices::openFileDialog(const FileDialogRequest& request) {
+    openRequests.push_back(request);
+    return nextAnswer(openAnswers);
+}
+
+std::optional<std::string> TestServices::saveFileDialog(const FileDialogRequest& request) {
+    saveRequests.push_back(request);
+    return nextAnswer(saveAnswers);
+}
+
+void TestServices::runModal(QWidget& window) {
+    modalWindows.push_back(&window);
+    window.show();
+    if (onModal) {
+        onModal(window);
+    }
+    window.close();
+}
+
+TextSize TestServices::measureText(const std::string& text, const std::string&, double pointSize,
+                                   bool) {
+    // A fixed-pitch stand-in: every character is 0.6 em wide, a line is 1.2 em high.
+    double lines = 1;
+    double longest = 0;
+    double current = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            ++lines;
+            current = 0;
+        } else {
+            longest = std::max(longest, ++current);
+        }
+    }
+    return {longest * 0.6 * pointSize, lines * 1.2 * pointSize};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "platform/TestServices.h"
+
+// A fixture that installs fresh TestServices whose home folder (and so Desktop, Documents …)
+// is a new temporary folder, and restores the previous services afterwards.
+class ServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TestServices& svc() { return *services_; }
+    std::string desktop() const { return home_.path().toStdString() + "/Desktop"; }
+    std::string home() const { return home_.path().toStdString(); }
+    // The whole content of a file, or "<missing>" when it cannot be read.
+    static std::string readFile(const std::string& path);
+    // Names of the files in a folder, sorted.
+    static std::vector<std::string> listFolder(const std::string& path);
+
+private:
+    QTemporaryDir home_;
+    TestServices* services_ = nullptr;
+    std::unique_ptr<Services> previous_;
+};
