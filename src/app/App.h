@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "app/KayakInfo.h"
 
 // The application object: process-wide state that lives for the whole run.
 namespace App {
@@ -14,5 +18,63 @@ inline bool bDeveloper = false;
 inline int64_t iGlobalInteger = 0;
 inline bool fGlobalBoolean = false;
 inline std::string sGlobalMessage;
+
+// Kept for completeness of the application object; nothing reads them.
+inline std::vector<std::vector<int64_t>> aiGlobalMultiDim;
+inline std::string sGlobalWindowTitle;
+
+// The application's own folder under the user's application-support folder (set at start-up).
+inline std::string appSupportFolder;
+
+// The open design record. Start-up makes it a fresh, empty record, the design choice fills it
+// once, and every part that needs a design value reads it here.
+inline KayakInfo Kavra;
+
+// Version data of the application (the About box shows it).
+namespace Version {
+inline constexpr int64_t major = 1;
+inline constexpr int64_t minor = 0;
+inline constexpr int64_t bug = 0;
+inline constexpr int64_t stageCode = 1;  // final stage is 3
+inline constexpr int64_t finalStage = 3;
+inline constexpr int64_t nonReleaseVersion = 23;
+inline constexpr const char* versionText = "260103";
+inline constexpr const char* legalNotice = "Copyright the makers of PrintVelmorix";
+inline constexpr const char* description = "";
+// When this program was built ("Mar  7 2025" and "09:05:04", as the compiler writes them).
+const char* buildDate();
+const char* buildTime();
+}  // namespace Version
+
+// --- Design choice -------------------------------------------------------------------------
+
+enum class DesignChoice {
+    Loaded,  // Kavra.KD holds the chosen design with its control points
+    Quit,    // the user cancelled, chose a missing or unreadable file, or gave up: quit with 0
+};
+
+// Asks for the design file until one is usable, loads it into Kavra and adds the control points
+// it lacks. The caller quits the application (exit code 0) at once when it returns Quit.
+DesignChoice ChooseDesign();
+
+// --- Hooks filled in by the windows that own them -------------------------------------------
+
+// Shows the About window modally (the About box installs it).
+inline std::function<void()> showAboutBox;
+// The self-closing message window: message, title, flag, seconds (the message windows install
+// it). Until it is installed the message goes to an ordinary message box.
+inline std::function<void(const std::string& message, const std::string& title, bool flag,
+                          int64_t seconds)>
+    showTimed;
+// Shows a self-closing message through the hook, or a plain message box without one.
+void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds);
+
+// --- Menu handlers, registered by item name --------------------------------------------------
+
+bool _SampleSampleOne_Action();
+bool _miAbout_Action();
+bool _SampleSampleTwo_Action();
+// Registers the three handlers above under "SampleSampleOne", "miAbout" and "SampleSampleTwo".
+void RegisterMenuHandlers();
 
 }  // namespace App

@@ -1,0 +1,64 @@
+#include "app/App.h"
+
+#include "app/MenuHandlers.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Services.h"
+
+namespace App {
+
+namespace Version {
+const char* buildDate() {
+    return __DATE__;
+}
+const char* buildTime() {
+    return __TIME__;
+}
+}  // namespace Version
+
+void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds) {
+    if (showTimed) {
+        showTimed(message, title, flag, seconds);
+    } else {
+        services().messageBox(message);
+    }
+}
+
+bool _SampleSampleOne_Action() {
+    return guarded(
+        where::menuHandler("App", "SampleSampleOne"),
+        [] {
+            services().messageBox("SampleOne: App");
+            return true;
+        },
+        false);
+}
+
+bool _miAbout_Action() {
+    return guarded(
+        where::menuHandler("App", "miAbout"),
+        [] {
+            if (showAboutBox) {
+                showAboutBox();
+            }
+            return true;
+        },
+        false);
+}
+
+bool _SampleSampleTwo_Action() {
+    return guarded(
+        where::menuHandler("App", "SampleSampleTwo"),
+        [] {
+            services().messageBox("SampleTwo: App");
+            return true;
+        },
+        false);
+}
+
+void RegisterMenuHandlers() {
+    MenuHandlers::Register("SampleSampleOne", _SampleSampleOne_Action);
+    MenuHandlers::Register("miAbout", _miAbout_Action);
+    MenuHandlers::Register("SampleSampleTwo", _SampleSampleTwo_Action);
+}
+
+}  // namespace App
