@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Point.h"
+
+// Writing text files to the Desktop, Documents or a folder path, and providing folders.
+// Folders are full paths without a final "/"; "no folder" is std::nullopt. Every writer tells
+// whether it wrote: files go through QSaveFile, so a failed write leaves nothing under the final
+// name. Text is written as its UTF-8 bytes, unchanged, with no byte-order mark.
+namespace FileTools {
+
+// Writes text as one file. folder: "Desktop", "Documents", "Desktop/<name>", "Documents/<name>"
+// or a full folder path (missing folders are created). The file name is the stamp of
+// RtrnDateString::AlphaDateTime(dateStyle) (styles 1 to 21; none otherwise), the name and, unless
+// the name already carries an extension of its own, the extension; cleaned and cut to 50
+// characters before the extension. On failure: the note "Somehow unable to create the <name>
+// file. Method: StringToFile" goes to the debug data list and a message box; returns false.
+bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
+                  int64_t dateStyle, const std::string& extension);
+
+// Writes text into the named file of a folder (".txt" added when the name has no extension).
+bool StringToFileItem(const std::string& text, const std::string& fileName,
+                      const std::optional<std::string>& folder);
+
+// The Desktop's child of that name, created as a folder when missing; an existing item is
+// returned as found. No folder (and a message) when the name cannot be a child of the Desktop.
+std::optional<std::string> CreateFolderOnDesktop(const std::string& folderName);
+
+// "ApplicationData", "Desktop", "Documents", "Movies", "Music" or "Pictures"; no folder (and a
+// system-log line) for any other name.
+std::optional<std::string> rfiSpecialFolder(const std::string& name);
+
+// Creates the folder with its missing parents; true when it exists afterwards.
+bool CreateFolderIfNotExist(const std::optional<std::string>& folder);
+
+// Creates every missing folder of a path (a relative path lies below the home folder); true
+// when the folder exists afterwards.
+bool CreateAllFoldersInPath(const std::string& folderPath);
+
+// A full path for a folder or file path: "Desktop"/"Documents" give those folders, any other
+// path is taken below the home folder.
+std::string rsViablePath(const std::string& path);
+
+// The path ending in "/".
+std::string PathFolderEndSlash(const std::string& path);
+
+// True when the proposed name has one "." followed by two to four characters; otherwise false,
+// with a message box naming what is wrong (no message for a name without ".").
+bool rbHasExtension(const std::string& proposedName);
+
+// Write an array, one element per line, as a new ".txt" file in a standard folder ("Desktop" or
+// a name rfiSpecialFolder accepts) or a subfolder of it; never overwrite (a counter is added to
+// the name). stamp puts the style-3 stamp before the name. numberFormat: a number pattern, or
+// empty for each double's plain text.
+bool ArrayDoubleFolderDesktop(const std::vector<double>& values, const std::string& name,
+                              const std::string& folder, const std::string& subfolder, bool stamp,
+                              const std::string& numberFormat);
+bool ArrayPoint3D_FolderDesktop(const std::vector<Point3D>& points, const std::string& name,
+                                const std::string& folder, const std::string& subfolder,
+                                bool stamp);
+
+}  // namespace FileTools
