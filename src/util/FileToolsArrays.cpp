@@ -1,0 +1,118 @@
+// The array text files of FileTools: one element per line, into a new file that never replaces
+// an existing one.
+#include <QFileInfo>
+#include <QString>
+#include <functional>
+
+#include "diagnostics/Dbug.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Exceptions.h"
+#include "platform/NumberFormat.h"
+#include "platform/Services.h"
+#include "util/FileTools.h"
+#include "util/RtrnDateString.h"
+#include "util/RtrnString.h"
+#include "util/SaveWholeFile.h"
+
+namespace {
+
+constexpr int64_t kMaxArrayFileNameLength = 60;
+
+std::string trimmed(const std::string& text) {
+    return QString::fromStdString(text).trimmed().toStdString();
+}
+
+bool exists(const std::string& path) {
+    QFileInfo info(QString::fromStdString(path));
+    return info.exists() || info.isSymLink();
+}
+
+// "2" … "9", then "010", "011" …: below 10 one digit, from 10 on at least three.
+std::string counterText(int64_t counter) {
+    std::string digits = std::to_string(counter);
+    return counter < 10 ? digits
+                        : std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
+}
+
+// The folder that receives the file: the standard folder, or its subfolder (created when
+// missing).
+std::string targetFolder(const std::string& folder, const std::string& subfolder) {
+    const std::optional<std::string> parent =
+        folder == "Desktop" ? std::optional(services().specialFolder(SpecialFolder::Desktop))
+                            : FileTools::rfiSpecialFolder(folder);
+    if (!parent) {
+        throw NilObjectException("No folder named " + folder);
+    }
+    const std::string sub =
+        RtrnString::CorrectFileName(trimmed(subfolder), kMaxArrayFileNameLength);
+    if (sub.empty()) {
+        return *parent;
+    }
+    const std::string target = *parent + "/" + sub;
+    if (!exists(target) && !FileTools::CreateFolderIfNotExist(target)) {
+        throw IOException("Cannot create the folder " + target);
+    }
+    return target;
+}
+
+// The first name in the folder that is not taken: base.txt, then base2.txt … base9.txt,
+// base010.txt …; every candidate cleaned and shortened before its counter and extension.
+std::string freeFileName(const std::string& folder, const std::string& base) {
+    std::string name = RtrnString::CorrectFileName(base, ".txt", kMaxArrayFileNameLength);
+    for (int64_t counter = 2; exists(folder + "/" + name); ++counter) {
+        name = RtrnString::CorrectFileName(base, counterText(counter) + ".txt",
+                                           kMaxArrayFileNameLength);
+    }
+    return name;
+}
+
+void writeArrayFile(const std::string& text, const std::string& name, bool stamp,
+                    const std::string& folder, const std::string& subfolder,
+                    const std::string& notePrefix) {
+    const std::string base = (stamp ? RtrnDateString::AlphaDateTime(3) : "") + trimmed(name);
+    const std::string target = targetFolder(folder, subfolder);
+    const std::string fileName = freeFileName(target, base);
+    if (!saveWholeFile(target + "/" + fileName, text)) {
+        const std::string note = notePrefix + "Somehow unable to create the " + fileName + " file";
+        Dbug::DataAdd(note);
+        throw IOException(note);
+    }
+}
+
+}  // namespace
+
+namespace FileTools {
+
+bool ArrayDoubleFolderDesktop(const std::vector<double>& values, const std::string& name,
+                              const std::string& folder, const std::string& subfolder, bool stamp,
+                              const std::string& numberFormat) {
+    return guarded(where::moduleMethod("FileTools", "ArrayDoubleFolderDesktop"), [&] {
+        const std::string pattern = trimmed(numberFormat);
+        std::string text;
+        text.reserve(values.size() * 12);
+        for (double v : values) {
+            text +=
+                pattern.empty() ? plainText(v) : formatNumber(v, pattern, NumberLocale::Invariant);
+            text += '\n';
+        }
+        writeArrayFile(text, name, stamp, folder, subfolder, "ArrayDoubleFolderDesktop: ");
+        return true;
+    });
+}
+
+bool ArrayPoint3D_FolderDesktop(const std::vector<Point3D>& points, const std::string& name,
+                                const std::string& folder, const std::string& subfolder,
+                                bool stamp) {
+    return guarded(where::moduleMethod("FileTools", "ArrayPoint3D_FolderDesktop"), [&] {
+        std::string text;
+        text.reserve(points.size() * 30);
+        for (const Point3D& p : points) {
+            text += plainText(p.X) + '\t' + plainText(p.Y) + '\t' + plainText(p.Z) + '\n';
+        }
+        writeArrayFile(text, name, stamp, folder, subfolder,
+                       "FileTools.ArrayPoint3D_FolderDesktop: ");
+        return true;
+    });
+}
+
+}  // namespace FileTools
