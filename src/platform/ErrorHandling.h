@@ -30,8 +30,11 @@ std::string Type(const std::exception& e);
 // its default result.
 void reportFailure(const Location& where, const std::exception& e, bool writeLog = true);
 
+// The result type is always the body's: the fallback converts to it (a fallback of 0 for a
+// body that returns a double must not turn the result into an int).
 template <class Body, class Result = std::invoke_result_t<Body>>
-Result guarded(const Location& where, Body&& body, Result fallback = Result{}) {
+requires(!std::is_void_v<Result>) Result
+    guarded(const Location& where, Body&& body, std::type_identity_t<Result> fallback = Result{}) {
     try {
         return std::forward<Body>(body)();
     } catch (const std::exception& e) {
@@ -41,7 +44,7 @@ Result guarded(const Location& where, Body&& body, Result fallback = Result{}) {
 }
 
 template <class Body>
-    requires std::is_void_v<std::invoke_result_t<Body>>
+requires std::is_void_v<std::invoke_result_t<Body>>
 void guarded(const Location& where, Body&& body) {
     try {
         std::forward<Body>(body)();

@@ -49,7 +49,8 @@ int64_t Value::toInt64() const {
         }
         case Kind::Text: {
             double d = 0;
-            if (!parseDouble(std::get<std::string>(v_), d) || std::fabs(d) > 9.2e18) {
+            if (!parseDouble(std::get<std::string>(v_), d) || !std::isfinite(d) ||
+                std::fabs(d) > 9.2e18) {
                 mismatch("whole number");
             }
             return roundToInt64(d);
@@ -144,17 +145,49 @@ Point Value::toPoint() const {
     return std::get<Point>(v_);
 }
 
+namespace {
+bool isInteger(const Value& v) {
+    return v.kind() == Value::Kind::Int32 || v.kind() == Value::Kind::Int64;
+}
+
+// The double as a 64-bit integer when it is one exactly.
+bool exactInteger(double d, int64_t& out) {
+    // -2^63 is the smallest int64; 2^63 is the first double above the largest.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0) || std::trunc(d) != d) {
+        return false;
+    }
+    out = static_cast<int64_t>(d);
+    return true;
+}
+}  // namespace
+
 bool operator==(const Value& a, const Value& b) {
-    // Numbers compare by value whatever their kind, as dictionary keys of the toolkit do.
+    // Numbers compare by value whatever their kind, as dictionary keys of the toolkit do, and
+    // exactly: two 64-bit integers that the same double would round to stay distinct keys.
     if (a.isNumber() && b.isNumber()) {
-        return a.toDouble() == b.toDouble();
+        if (isInteger(a) && isInteger(b)) {
+            return a.toInt64() == b.toInt64();
+        }
+        if (!isInteger(a) && !isInteger(b)) {
+            return a.toDouble() == b.toDouble();
+        }
+        const Value& whole = isInteger(a) ? a : b;
+        const Value& real = isInteger(a) ? b : a;
+        int64_t n = 0;
+        return exactInteger(real.toDouble(), n) && n == whole.toInt64();
     }
     return a.v_ == b.v_;
 }
 
 std::size_t ValueHash::operator()(const Value& v) const {
     if (v.isNumber()) {
-        return std::hash<double>{}(v.toDouble());
+        // Equal numbers hash alike: a whole double hashes as the integer it equals.
+        int64_t n = 0;
+        if (isInteger(v)) {
+            return std::hash<int64_t>{}(v.toInt64());
+        }
+        double d = v.toDouble();
+        return exactInteger(d, n) ? std::hash<int64_t>{}(n) : std::hash<double>{}(d);
     }
     switch (v.kind()) {
         case Value::Kind::Text:
