@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// The staging area of the array list window: up to four columns of numbers as text, each with a
+// heading, shown side by side under a title and an information line. Every display ends by
+// emptying the columns, so the next one starts from nothing.
+namespace ListBoxDisplayArrays {
+
+// The process-wide staging set.
+inline std::vector<std::string> strCol1, strCol2, strCol3, strCol4;
+inline std::string head1, head2, head3, head4;
+inline std::string title;
+inline std::string info;
+
+// The most values one column keeps.
+inline constexpr int64_t kMostRows = 1000;
+
+// Stages column whichCol (1 to 4): the first (at most 1000) values, each formatted with the
+// number pattern without locale, under the heading. Another column number shows a message and
+// stages nothing.
+void ColFillDou(std::span<const double> values, int64_t whichCol, const std::string& heading,
+                const std::string& pattern);
+
+// Empties the four columns and headings; the title and information line stay.
+void EmptyColumnData();
+
+// Shows the staged columns in a new array list window, modally, then empties them.
+void ShowListBoxWindow(const std::string& newTitle, const std::string& newInfo);
+
+// Column and heading by number (1 to 4); throws OutOfBoundsException for another number.
+std::vector<std::string>& strCol(int64_t whichCol);
+std::string& head(int64_t whichCol);
+
+// Puts the whole staging set, title and information line included, back to its start.
+void Reset();
+
+}  // namespace ListBoxDisplayArrays
