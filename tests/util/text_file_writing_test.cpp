@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "diagnostics/Dbug.h"
+#include "support/TestEnvironment.h"
+#include "util/FileTools.h"
+#include "util/RtrnDateString.h"
+
+namespace {
+
+// Writes under a temporary home folder at the fixed instant 2025-03-07 09:05:04.123456789.
+class TextFileWriting : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Dbug::Reset();
+        RtrnDateString::ResetLetterPair();
+    }
+    void makeFolder(const std::string& path) { QDir().mkpath(QString::fromStdString(path)); }
+    void makeFile(const std::string& path, const std::string& text) {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+    }
+};
+
+struct NamingCase {
+    std::string fileName;
+    std::string folder;
+    int64_t style;
+    std::string extension;
+    std::string expectedBelowHome;  // the file written, relative to the home folder
+};
+
+std::string repeat(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
+
+TEST_F(TextFileWriting, FileNamesAndFolders) {
+    const std::vector<NamingCase> cases = {
+        {"Plan", "Desktop", 4, ".txt", "Desktop/250307_090504Plan.txt"},
+        {"Plan", "Desktop", 0, ".txt", "Desktop/Plan.txt"},
+        {"Plan", "Desktop", -1, ".tsv", "Desktop/Plan.tsv"},
+        {"Plan", "Desktop", 22, ".txt", "Desktop/Plan.txt"},
+        {"Plan", "Desktop", 1, ".txt", "Desktop/250307Plan.txt"},
+        {"Plan", "Desktop", 21, ".txt", "Desktop/090504Plan.txt"},
+        {"Plan", "Documents", 4, ".txt", "Documents/250307_090504Plan.txt"},
+        {"Sea Wind", "Desktop", 4, ".xyz", "Desktop/250307_090504Sea_Wind.xyz"},
+        {"a:b/c", "Desktop", 0, ".txt", "Desktop/a_b_c.txt"},
+        {"tab\there\nline", "Desktop", 0, ".txt", "Desktop/tab_here_line.txt"},
+        // A name that already ends with the extension gets no second one (letter case ignored).
+        {"Plan.txt", "Desktop", 0, ".txt", "Desktop/Plan.txt"},
+        {"plan.TXT", "Desktop", 0, ".txt", "Desktop/plan.TXT"},
+        // A "." inside a design name is no extension: the caller's extension is added.
+        {"Sea 1.25", "Desktop", 4, ".xyz", "Desktop/250307_090504Sea_1.25.xyz"},
+        {"Sea 1.5", "Desktop", 0, ".ply", "Desktop/Sea_1.5.ply"},
+        {"Boat.v2", "Desktop", 0, ".ply", "Desktop/Boat.v2.ply"},
+        {"notes.csv", "Desktop", 0, ".txt", "Desktop/notes.csv.txt"},
+        // Long names are shortened before the extension: 13 + 33 + 4 = 50.
+        {repeat('L', 60), "Desktop", 4, ".ply", "Desktop/250307_090504" + repeat('L', 33) + ".ply"},
+        // Subfolders one level below the Desktop or Documents, with or without a final "/".
+        {"Plan", "Desktop/Sub", 0, ".txt", "Desktop/Sub/Plan.txt"},
+        {"Plan", "Desktop/Sub2/", 0, ".txt", "Desktop/Sub2/Plan.txt"},
+        {"Plan", "Documents/Sub", 0, ".txt", "Documents/Sub/Plan.txt"},
+        // Two levels are not recognised: the argument is a folder path (relative: below home).
+        {"Plan", "Desktop/a/b", 0, ".txt", "Desktop/a/b/Plan.txt"},
+        {"Plan", "Projects/Hulls", 0, ".txt", "Projects/Hulls/Plan.txt"},
+        // An empty file name: the folder argument is the file's path, or SavedFile on the Desktop.
+        {"", "Desktop", 4, ".txt", "Desktop/SavedFile.txt"},
+        {"", "Documents", 15, ".txt", "Desktop/SavedFile.txt"},
+        {"", "Plans/my file.txt", 4, ".txt", "Plans/my_file.txt"},
+        {"", "Plans/other.dat", 4, ".txt", "Desktop/SavedFile.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName + " in " + c.folder);
+        EXPECT_TRUE(FileTools::StringToFile("x", c.fileName, c.folder, c.style, c.extension));
+        EXPECT_EQ(readFile(home() + "/" + c.expectedBelowHome), "x");
+    }
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+TEST_F(TextFileWriting, AFullFolderPathIsUsedWhereverItLies) {
+    QTemporaryDir elsewhere;
+    const std::string folder = elsewhere.path().toStdString() + "/deep/er";
+    EXPECT_TRUE(FileTools::StringToFile("data", "Hull", folder, 0, ".dxf"));
+    EXPECT_EQ(readFile(folder + "/Hull.dxf"), "data");
+    // An empty name with a full file path writes exactly that file.
+    EXPECT_TRUE(FileTools::StringToFile("p", "", home() + "/Desktop/full.txt", 4, ".txt"));
+    EXPECT_EQ(readFile(desktop() + "/full.txt"), "p");
+}
+
+TEST_F(TextFileWriting, TextIsWrittenUnchangedAndReplacesAnOlderFile) {
+    const std::string text = "Caf\xc3\xa9\r\nline two\n\ttab \xf0\x9f\x9b\xb6";
+    EXPECT_TRUE(FileTools::StringToFile(text, "Same", "Desktop", 0, ".txt"));
+    EXPECT_EQ(readFile(desktop() + "/Same.txt"), text);  // no byte-order mark, no line-end change
+    EXPECT_TRUE(FileTools::StringToFile("", "Same", "Desktop", 0, ".txt"));
+    EXPECT_EQ(readFile(desktop() + "/Same.txt"), "");
+    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"Same.txt"});  // no leftovers
+}
+
+TEST_F(TextFileWriting, AFileThatCannotBeCreatedIsReportedAndNoted) {
+    makeFolder(desktop() + "/250307_090504Clash.txt");  // a folder stands where the file would
+    EXPECT_FALSE(FileTools::StringToFile("x", "Clash", "Desktop", 4, ".txt"));
+    const std::string note =
+        "Somehow unable to create the 250307_090504Clash.txt file. Method: StringToFile";
+    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
+    EXPECT_EQ(Dbug::debugData(), "250307_090504_123\t" + note + "\tNil\n");
+    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"250307_090504Clash.txt"});
+}
+
+TEST_F(TextFileWriting, AFolderThatCannotBeCreatedEndsInAReportAndNoFile) {
+    makeFolder(desktop());
+    makeFile(desktop() + "/Blocked", "a file, not a folder");
+    EXPECT_FALSE(FileTools::StringToFile("x", "Plan", "Desktop/Blocked", 0, ".txt"));
+    ASSERT_EQ(svc().errorReports.size(), 1u);
+    EXPECT_NE(svc().errorReports[0].find(" in FileTools.CreateAllFoldersInPath\n\nMODULE: "
+                                         "FileTools\nMETHOD: CreateAllFoldersInPath"),
+              std::string::npos);
+    EXPECT_EQ(svc().logLines,
+              std::vector<std::string>{"Exception - FileTools.CreateAllFoldersInPath"});
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{
+                  "Somehow unable to create the Plan.txt file. Method: StringToFile"});
+    EXPECT_EQ(readFile(desktop() + "/Blocked"), "a file, not a folder");
+}
+
+TEST_F(TextFileWriting, StringToFileItemWritesIntoAGivenFolder) {
+    const std::string folder = home() + "/Items";
+    makeFolder(folder);
+    EXPECT_TRUE(FileTools::StringToFileItem("one", "Table", folder));
+    EXPECT_TRUE(FileTools::StringToFileItem("two", "Table.txt", folder));
+    EXPECT_TRUE(FileTools::StringToFileItem("three", "Sea 1.25", folder));
+    EXPECT_EQ(readFile(folder + "/Table.txt"), "two");
+    EXPECT_EQ(readFile(folder + "/Sea 1.25.txt"), "three");
+    EXPECT_TRUE(svc().messages.empty());
+
+    EXPECT_FALSE(FileTools::StringToFileItem("x", "Table", std::nullopt));
+    ASSERT_EQ(svc().errorReports.size(), 1u);
+    EXPECT_EQ(svc().logLines, std::vector<std::string>{"Exception - FileTools.StringToFileItem"});
+
+    EXPECT_FALSE(FileTools::StringToFileItem("x", "Table", home() + "/Missing"));
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{"Somehow unable to create the Table.txt file. Method: "
+                                       "StringToFileItem"});
+}
+
+struct ExtensionCase {
+    std::string name;
+    bool expected;
+    std::string messageEnding;  // empty: no message
+};
+
+TEST_F(TextFileWriting, RbHasExtensionRules) {
+    const std::vector<ExtensionCase> cases = {
+        {repeat('a', 251) + ".txt", true, ""},
+        {repeat('a', 252) + ".txt", false, ", that is too long."},
+        {"a/b.txt", false, ", that is not appropriate."},
+        {"a\nb.txt", false, ", that is not appropriate."},
+        {"a\rb.txt", false, ", that is not appropriate."},
+        {"NoPeriod", false, ""},
+        {"a.b.txt", false, ", with too many periods."},
+        {"Sea 1.5", false, ", with a period too close to the end."},
+        {"Trailing.", false, ", with a period too close to the end."},
+        {"a.tx", true, ""},
+        {"a.text", true, ""},
+        {"a.texts", false, ", with a period having too many characters after it."},
+        {"Sea 1.25", true, ""},
+        {"\xc3\xa9.\xc3\xa9\xc3\xa9", true, ""},  // characters, not bytes
+    };
+    for (const auto& c : cases) {
+        svc().messages.clear();
+        EXPECT_EQ(FileTools::rbHasExtension(c.name), c.expected) << c.name;
+        if (c.messageEnding.empty()) {
+            EXPECT_TRUE(svc().messages.empty()) << c.name;
+        } else {
+            EXPECT_EQ(svc().messages,
+                      std::vector<std::string>{"rbHasExtension passed a proposed file name, " +
+                                               c.name + c.messageEnding});
+        }
+    }
+}
+
+TEST_F(TextFileWriting, CreateFolderOnDesktop) {
+    const auto made = FileTools::CreateFolderOnDesktop("250307VelmoraMeshCAD_tsv");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(*made, desktop() + "/250307VelmoraMeshCAD_tsv");
+    EXPECT_TRUE(QDir(QString::fromStdString(*made)).exists());
+    EXPECT_EQ(FileTools::CreateFolderOnDesktop("250307VelmoraMeshCAD_tsv"), made);  // reused
+
+    makeFile(desktop() + "/AFile", "keep");
+    EXPECT_EQ(FileTools::CreateFolderOnDesktop("AFile"), desktop() + "/AFile");
+    EXPECT_EQ(readFile(desktop() + "/AFile"), "keep");
+
+    for (const std::string bad : {"", "a/b", "..", "."}) {
+        svc().messages.clear();
+        EXPECT_FALSE(FileTools::CreateFolderOnDesktop(bad)) << bad;
+        EXPECT_EQ(svc().messages,
+                  std::vector<std::string>{"Problem with FileTools CreateFolderOnDesktop"});
+    }
+}
+
+TEST_F(TextFileWriting, SpecialFolders) {
+    EXPECT_EQ(FileTools::rfiSpecialFolder("Desktop"), desktop());
+    EXPECT_EQ(FileTools::rfiSpecialFolder("Documents"), home() + "/Documents");
+    EXPECT_EQ(FileTools::rfiSpecialFolder("Movies"), home() + "/Movies");
+    EXPECT_EQ(FileTools::rfiSpecialFolder("Music"), home() + "/Music");
+    EXPECT_EQ(FileTools::rfiSpecialFolder("Pictures"), home() + "/Pictures");
+    EXPECT_EQ(FileTools::rfiSpecialFolder("ApplicationData"),
+              svc().specialFolder(SpecialFolder::ApplicationData));
+    EXPECT_FALSE(FileTools::rfiSpecialFolder("Downloads"));
+    EXPECT_EQ(svc().logLines,
+              std::vector<std::string>{"2025 § 04/08/25 1946 ¢ • 090504_123 • rfiSpecialFolder "
+                                       "passed an unacceptible SpecialFolder name: Downloads"});
+}
+
+TEST_F(TextFileWriting, CreateFolderIfNotExist) {
+    EXPECT_FALSE(FileTools::CreateFolderIfNotExist(std::nullopt));
+    const std::string nil = "Error: FileTools.CreateFolderIfNotExist passed a Nil FolderItem";
+    EXPECT_EQ(svc().messages, std::vector<std::string>{nil});
+    EXPECT_EQ(svc().logLines, std::vector<std::string>{nil});
+
+    svc().messages.clear();
+    svc().logLines.clear();
+    EXPECT_FALSE(FileTools::CreateFolderIfNotExist(std::string("/printvelmorix-missing-top")));
+    const std::string shallow =
+        "Error: FileTools.CreateFolderIfNotExist - Expected the passed fiFolder to have at least "
+        "two in its path";
+    EXPECT_EQ(svc().messages, std::vector<std::string>{shallow});
+    EXPECT_FALSE(QDir("/printvelmorix-missing-top").exists());
+
+    svc().messages.clear();
+    const std::string deep = home() + "/one/two/three";
+    EXPECT_TRUE(FileTools::CreateFolderIfNotExist(deep));
+    EXPECT_TRUE(QDir(QString::fromStdString(deep)).exists());
+    EXPECT_TRUE(FileTools::CreateFolderIfNotExist(deep));  // existing: nothing happens
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+TEST_F(TextFileWriting, CreateAllFoldersInPathUsesTheRealPath) {
+    QTemporaryDir elsewhere;
+    const std::string absolute = elsewhere.path().toStdString() + "/x/y/";
+    EXPECT_TRUE(FileTools::CreateAllFoldersInPath(absolute));
+    EXPECT_TRUE(QDir(QString::fromStdString(absolute)).exists());
+    EXPECT_FALSE(QDir(QString::fromStdString(home() + elsewhere.path().toStdString())).exists());
+
+    EXPECT_TRUE(FileTools::CreateAllFoldersInPath("rel/a//b"));
+    EXPECT_TRUE(QDir(QString::fromStdString(home() + "/rel/a/b")).exists());
+}
+
+TEST_F(TextFileWriting, ViablePathsAndFinalSlashes) {
+    const std::vector<std::pair<std::string, std::string>> viable = {
+        {"Desktop", desktop()},
+        {"Documents", home() + "/Documents"},
+        {"a//b/.c:d", home() + "/a/b/_c_d"},
+        {"/x/y.txt", home() + "/x/y.txt"},
+        {home() + "/in/home.txt", home() + "/in/home.txt"},
+    };
+    for (const auto& [path, expected] : viable) {
+        EXPECT_EQ(FileTools::rsViablePath(path), expected) << path;
+    }
+    EXPECT_EQ(FileTools::PathFolderEndSlash(""), "/");
+    EXPECT_EQ(FileTools::PathFolderEndSlash("a/b"), "a/b/");
+    EXPECT_EQ(FileTools::PathFolderEndSlash("a/b/"), "a/b/");
+}
+
+}  // namespace
