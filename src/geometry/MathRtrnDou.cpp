@@ -30,7 +30,7 @@ double cubic(double a, double b, double c, double d, double t) {
     return a * t * t * t + b * t * t + c * t + d;
 }
 
-// r²/2·(2t − sin 2t) − written as the area of the segment whose chord angle is t.
+// The segment on the chord whose arc meets it at the chord angle t: r²·t − (c/2)·√(r² − (c/2)²).
 double segmentArea(double radius, double chord, double chordAngle) {
     const double halfChord = chord / 2;
     return radius * radius * (2 * chordAngle) / 2 -
@@ -107,6 +107,9 @@ double ChordArea_1Radius2Chord(double radius, double chord) {
 
 double ChordArea_1Chord2ChordAngle(double chord, double chordAngle) {
     return guarded(at("ChordArea_1Chord2ChordAngle"), [&] {
+        if (std::sin(chordAngle) == 0.0) {
+            return 0.0;  // a flat arc cuts off nothing; the radius would be 0 ÷ 0
+        }
         const double radius = chord / (2 * std::sin(chordAngle));
         return segmentArea(radius, chord, chordAngle);
     });

@@ -122,6 +122,12 @@ TEST_F(CircularSegments, AreaRemainingSlideChordPicksTheTriangleLegs) {
     EXPECT_TRUE(svc().logLines.empty());
 }
 
+TEST_F(CircularSegments, AFlatArcCutsOffNothing) {
+    EXPECT_EQ(MathRtrnDou::ChordArea_1Chord2ChordAngle(10, 0), 0);
+    EXPECT_EQ(MathRtrnDou::AreaRemainingSlideChord(0, 10, 0, 3), 0)
+        << "no width: no triangle and no arc";
+}
+
 TEST_F(CircularSegments, AreaRemainingSlideChordReportsANonPositiveDraft) {
     const double positive = MathRtrnDou::AreaRemainingSlideChord(30, 10, 20, 0);
     EXPECT_EQ(MathRtrnDou::AreaRemainingSlideChord(30, -10, 20, 0), positive);
