@@ -107,7 +107,7 @@ bool Dou2Array::DiskAllDebugMessage(const std::string& message, const std::strin
             text += formatNumber(checked::at(ar2, row), kValuePattern);
             text += '\n';
         }
-        // A failed write ends the dump quietly: it is a developer's aid, not the user's output.
+        // The writer names a failed write in a message box.
         return FileTools::StringToFileItem(text, fileName, folder);
     });
 }

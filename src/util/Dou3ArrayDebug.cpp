@@ -130,10 +130,8 @@ bool Dou3Array::DesktopAllDebug() const {
             text += plainText(row) + "\t" + plainText(Get1(row)) + "\t" + plainText(Get2(row)) +
                     "\t" + plainText(Get3(row)) + "\n";
         }
-        if (!FileTools::StringToFileItem(text, fileName, folder)) {
-            throw IOException("Unable to write " + fileName + " in " + folder + ".");
-        }
-        return true;
+        // The writer names a failed write in a message box.
+        return FileTools::StringToFileItem(text, fileName, folder);
     });
 }
 
@@ -171,7 +169,7 @@ bool Dou3Array::DesktopAllDebugMessage(const std::string& title, const std::stri
                     formatNumber(checked::at(ar2, row), "0000.0000") + "\t" +
                     formatNumber(checked::at(ar3, row), "0000.0000") + "\n";
         }
-        // A failed write ends the dump quietly: it is a developer's aid, not the user's output.
+        // The writer names a failed write in a message box.
         return FileTools::StringToFileItem(text, fileName, folder);
     });
 }
