@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "diagnostics/ColorTools.h"
 #include "platform/ErrorHandling.h"
 #include "platform/NumberFormat.h"
 #include "platform/Services.h"
@@ -29,10 +30,10 @@ std::string pointText(const Point& p) {
     return "Point: x|y\t" + plainText(p.X) + "\t" + plainText(p.Y);
 }
 
-// A colour as its hexadecimal form and the nearest name in the simple colour table would give;
-// the named colour tables are not part of this module, so the toolkit's text form stands here.
+// A colour's description, then " § " and the name of the nearest colour of the full table.
 std::string colourText(const Color& c) {
-    return c.toText();
+    return ColorTools::GetNameRGB_DescString(c, ColorTools::ColorCollection::AppleSimple) +
+           " \u00a7 " + ColorTools::NameCloseK_Color(c, 0);
 }
 
 std::string valueText(const std::string& label, const Value& value) {

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
+#include "diagnostics/ColorTools.h"
+#include "diagnostics/Dbug.h"
+#include "support/TestEnvironment.h"
+#include "util/RtrnDateString.h"
+
+namespace {
+
+// The fixed clock gives the entry stamp 250307_090504_123 and the file stamp 250307_090504Aa_.
+class DataList : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Dbug::Reset();
+        RtrnDateString::ResetLetterPair();
+    }
+    static std::string entry(const std::string& label, const std::string& value) {
+        return "250307_090504_123\t" + label + "\t" + value + "\n";
+    }
+};
+
+TEST_F(DataList, BlankLabelsAddALineEndAlone) {
+    for (const std::string label : {"", " ", "EndOfLine", "endofline", "ENDOFLINE"}) {
+        Dbug::Reset();
+        Dbug::DataAdd(label, Value(int64_t{5}));
+        EXPECT_EQ(Dbug::debugData(), "\n") << "[" << label << "]";
+    }
+    Dbug::Reset();
+    Dbug::DataAdd("  ", Value(int64_t{5}));
+    EXPECT_EQ(Dbug::debugData(), entry("  ", "5"));
+}
+
+TEST_F(DataList, ValueTextsByKind) {
+    const std::vector<std::pair<Value, std::string>> cases = {
+        {Value(int64_t{42}), "42"},
+        {Value(int32_t{-7}), "-7"},
+        {Value(true), "True"},
+        {Value(false), "False"},
+        {Value(2.5), "2.5"},
+        {Value(-0.0), "0"},
+        {Value("text"), "text"},
+        {Value(), "Nil"},
+        {Value(Point{1.5, -2}), "Point: x|y\t1.5\t-2"},
+        {Value(std::make_shared<int>(3)), "Some Object that Dbug.DataAdd cannot handle"},
+    };
+    for (const auto& [value, text] : cases) {
+        Dbug::Reset();
+        Dbug::DataAdd("L", value);
+        EXPECT_EQ(Dbug::debugData(), entry("L", text));
+    }
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+TEST_F(DataList, AColourIsDescribedAndNamed) {
+    const Color colour(255, 0, 0);
+    Dbug::DataAdd("C", Value(colour));
+    EXPECT_EQ(Dbug::debugData(),
+              entry("C", ColorTools::GetNameRGB_DescString(
+                             colour, ColorTools::ColorCollection::AppleSimple) +
+                             " \u00a7 " + ColorTools::NameCloseK_Color(colour, 0)));
+    EXPECT_NE(Dbug::debugData().find("255,000,000"), std::string::npos);
+}
+
+TEST_F(DataList, AMultiLineValueIsOneEntry) {
+    Dbug::DataAdd("KD_Info", Value("Name: Tern\nLength: 5200\nDraft: 110"));
+    EXPECT_EQ(Dbug::debugData(), entry("KD_Info", "Name: Tern\nLength: 5200\nDraft: 110"));
+}
+
+TEST_F(DataList, AMessageWithoutValueIsNil) {
+    Dbug::DataAdd("Disk_auUWA_Properties called with the auUWA having no elements");
+    EXPECT_EQ(Dbug::debugData(),
+              entry("Disk_auUWA_Properties called with the auUWA having no elements", "Nil"));
+}
+
+TEST_F(DataList, Pairs) {
+    Dbug::DataAdd("P", Dbug::Pair{Value("one"), Value(int64_t{7})});
+    EXPECT_EQ(Dbug::debugData(), entry("P", "Pair: Left|Right\tone\t7"));
+    EXPECT_TRUE(svc().messages.empty());
+
+    Dbug::Reset();
+    Dbug::DataAdd("P", Dbug::Pair{Value(Color(1, 2, 3)), Value(0.5)});
+    EXPECT_EQ(Dbug::debugData(), entry("P", "Pair: Left|Right\t\t0.5"));
+    EXPECT_EQ(svc().messages, std::vector<std::string>{
+                                  "Unexpected result: Dbug.ToStringBasicTypes was of type 16"});
+}
+
+TEST_F(DataList, BasicTypeTexts) {
+    EXPECT_EQ(Dbug::ToStringBasicTypes(Value()), "Nil");
+    EXPECT_EQ(Dbug::ToStringBasicTypes(Value(int32_t{3})), "3");
+    EXPECT_EQ(Dbug::ToStringBasicTypes(Value(0.1)), "0.1");
+    EXPECT_EQ(Dbug::ToStringBasicTypes(Value("s")), "s");
+    EXPECT_EQ(Dbug::ToStringBasicTypes(Value(true)), "True");
+    EXPECT_EQ(Dbug::ToStringBasicTypes(Value(Point{1, 2})), "");
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{"Unexpected result: Dbug.ToStringBasicTypes was of type 9"});
+}
+
+TEST_F(DataList, TypeNumbers) {
+    EXPECT_EQ(Dbug::TypeNumber(Value()), 0);
+    EXPECT_EQ(Dbug::TypeNumber(Value(int32_t{1})), 2);
+    EXPECT_EQ(Dbug::TypeNumber(Value(int64_t{1})), 3);
+    EXPECT_EQ(Dbug::TypeNumber(Value(1.0)), 5);
+    EXPECT_EQ(Dbug::TypeNumber(Value("x")), 8);
+    EXPECT_EQ(Dbug::TypeNumber(Value(Point{})), 9);
+    EXPECT_EQ(Dbug::TypeNumber(Value(true)), 11);
+    EXPECT_EQ(Dbug::TypeNumber(Value(Color())), 16);
+}
+
+struct DiskNameCase {
+    std::string name;
+    std::string fileName;
+};
+
+TEST_F(DataList, WrittenFilesAreNamedByStampAndName) {
+    const std::vector<DiskNameCase> cases = {
+        {"OpenDesign", "250307_090504Aa_OpenDesign.txt"},
+        {"   ", "250307_090504Ab_DebugData.txt"},
+        {"", "250307_090504Ac_DebugData.txt"},
+        {"my data", "250307_090504Ad_my_data.txt"},
+        {"notes.txt", "250307_090504Ae_notes.txt"},
+    };
+    for (const auto& c : cases) {
+        Dbug::DataAdd("KD_Info", Value(c.name));
+        const std::string expected = Dbug::debugData();
+        EXPECT_TRUE(Dbug::DataToDisk(c.name));
+        EXPECT_EQ(readFile(desktop() + "/" + c.fileName), expected) << c.name;
+        EXPECT_EQ(Dbug::debugData(), "");  // the next entry starts a fresh list
+    }
+}
+
+TEST_F(DataList, AnEmptyListWritesAnEmptyFileAndEachWriteHasItsOwnStamp) {
+    EXPECT_TRUE(Dbug::DataToDisk());
+    EXPECT_TRUE(Dbug::DataToDisk());
+    EXPECT_EQ(listFolder(desktop()), (std::vector<std::string>{"250307_090504Aa_DebugData.txt",
+                                                               "250307_090504Ab_DebugData.txt"}));
+    EXPECT_EQ(readFile(desktop() + "/250307_090504Aa_DebugData.txt"), "");
+}
+
+TEST_F(DataList, AFailedWriteKeepsTheList) {
+    QDir().mkpath(QString::fromStdString(desktop() + "/250307_090504Aa_OpenDesign.txt"));
+    Dbug::DataAdd("KD_Info", Value("listing"));
+    EXPECT_FALSE(Dbug::DataToDisk("OpenDesign"));
+    const std::string note =
+        "Somehow unable to create the 250307_090504Aa_OpenDesign.txt file. Method: StringToFile";
+    EXPECT_EQ(Dbug::debugData(), entry("KD_Info", "listing") + entry(note, "Nil"));
+    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
+
+    EXPECT_TRUE(Dbug::DataToDisk("OpenDesign"));  // the next stamp's letters differ
+    EXPECT_EQ(readFile(desktop() + "/250307_090504Ab_OpenDesign.txt"),
+              entry("KD_Info", "listing") + entry(note, "Nil"));
+    EXPECT_EQ(Dbug::debugData(), "");
+}
+
+}  // namespace
