@@ -1,0 +1,56 @@
+#include "platform/Checked.h"
+#include "platform/ErrorHandling.h"
+#include "platform/shapes/CurveShape.h"
+#include "platform/shapes/FigureShape.h"
+#include "platform/shapes/Group2D.h"
+#include "polyline/PolylineG.h"
+
+// The polyline as drawing shapes: a group of line shapes, or lines appended to a figure.
+
+namespace {
+
+constexpr Location at(std::string_view method) {
+    return where::classMethod("PolylineG", method);
+}
+
+}  // namespace
+
+void PolylineG::G2D_Empty() {
+    // A new group: whoever took the earlier one keeps it with its shapes.
+    guarded(at("G2D_Empty"), [&] { g2D_Nuck = std::make_shared<Group2D>(); });
+}
+
+void PolylineG::G2D_Fill(const Color& color, int64_t width) {
+    guarded(at("G2D_Fill"), [&] {
+        G2D_Empty();
+        const NodeArray& v = nodes();
+        Group2D& group = checked::deref(g2D_Nuck);
+        for (std::size_t i = 1; i < v.size(); ++i) {
+            auto line = std::make_shared<CurveShape>();
+            line->X = v[i - 1].X;
+            line->Y = v[i - 1].Y;
+            line->X2 = v[i].X;
+            line->Y2 = v[i].Y;
+            line->Order = 0;
+            line->BorderColor = color;
+            line->BorderWidth = static_cast<double>(width);
+            group.Add(std::move(line));
+        }
+    });
+}
+
+void PolylineG::FigureShapeAddLines(FigureShape* figure) const {
+    guarded(at("FigureShapeAddLines"), [&] {
+        const NodeArray& v = nodes();
+        const Point& first = checked::at(v, 0);
+        float x = static_cast<float>(first.X);
+        float y = static_cast<float>(first.Y);
+        for (std::size_t i = 1; i < v.size(); ++i) {
+            const float nextX = static_cast<float>(v[i].X);
+            const float nextY = static_cast<float>(v[i].Y);
+            checked::deref(figure).AddLine(x, y, nextX, nextY);
+            x = nextX;
+            y = nextY;
+        }
+    });
+}
