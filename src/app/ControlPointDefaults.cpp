@@ -16,14 +16,13 @@ constexpr double kLength = 5000;
 constexpr double kSeamHtBow = 330;
 constexpr double kSeamHtStern = 180;
 
-// Each default scales by design span / built-in span, a ratio of exactly 1 on the built-in
-// design, so that there the values come out bit for bit as the fixed ones.
+// The values of the design at hand that the defaults are carried over to.
 struct Spans {
-    double bowScale;    // of X on the bow span 0 .. Enter
-    double leave;       // start of the stern span
-    double sternScale;  // of X on the stern span Leave .. Length
-    double bowHeightScale;
-    double sternHeightScale;
+    double enter;  // bow span 0 .. Enter
+    double leave;  // stern span Leave .. Length
+    double length;
+    double seamHtBow;
+    double seamHtStern;
 };
 
 Spans spansOf(const nlohmann::ordered_json& design) {
@@ -31,28 +30,38 @@ Spans spansOf(const nlohmann::ordered_json& design) {
         return static_cast<double>(KayakInfo::toInt64(design.at(key), key));
     };
     auto number = [&](const char* key) { return KayakInfo::toDouble(design.at(key), key); };
-    double enter = whole("Enter");
-    double leave = whole("Leave");
-    double length = whole("Length");
-    return {enter / kEnter, leave, (length - leave) / (kLength - kLeave),
-            number("SeamHtBow") / kSeamHtBow, number("SeamHtStern") / kSeamHtStern};
+    return {whole("Enter"), whole("Leave"), whole("Length"), number("SeamHtBow"),
+            number("SeamHtStern")};
+}
+
+// A double default scales by the ratio of the spans, which is exactly 1 on the built-in design,
+// so that there it comes out bit for bit as the fixed value.
+double scaled(double builtIn, double span, double builtInSpan) {
+    return builtIn * (span / builtInSpan);
+}
+
+// A whole-number default is multiplied before it is divided, so that an exact half stays exact
+// and rounds away from zero.
+int64_t scaledWhole(double builtIn, double span, double builtInSpan) {
+    return roundToInt64(builtIn * span / builtInSpan);
 }
 
 }  // namespace
 
 std::vector<std::pair<std::string, nlohmann::ordered_json>> For(
     const nlohmann::ordered_json& design) {
-    Spans s = spansOf(design);
-    auto sternX = [&](double builtIn) { return s.leave + (builtIn - kLeave) * s.sternScale; };
+    const Spans s = spansOf(design);
+    const double sternSpan = s.length - s.leave;
+    const double builtInSternSpan = kLength - kLeave;
     return {
-        {"CP_HullBowX", 16.5 * s.bowScale},
-        {"CP_HullBowY", roundToInt64(165 * s.bowHeightScale)},
-        {"CP_HullEnterX", 114.5 * s.bowScale},
-        {"CP_HullEnterY", 90.6177 * s.bowHeightScale},
-        {"CP_HullLeaveX", sternX(4971.892)},
-        {"CP_HullLeaveY", roundToInt64(90 * s.sternHeightScale)},
-        {"CP_HullSternX", roundToInt64(sternX(4991))},
-        {"CP_HullSternY", roundToInt64(90 * s.sternHeightScale)},
+        {"CP_HullBowX", scaled(16.5, s.enter, kEnter)},
+        {"CP_HullBowY", scaledWhole(165, s.seamHtBow, kSeamHtBow)},
+        {"CP_HullEnterX", scaled(114.5, s.enter, kEnter)},
+        {"CP_HullEnterY", scaled(90.6177, s.seamHtBow, kSeamHtBow)},
+        {"CP_HullLeaveX", s.leave + scaled(4971.892 - kLeave, sternSpan, builtInSternSpan)},
+        {"CP_HullLeaveY", scaledWhole(90, s.seamHtStern, kSeamHtStern)},
+        {"CP_HullSternX", roundToInt64(s.leave + (4991 - kLeave) * sternSpan / builtInSternSpan)},
+        {"CP_HullSternY", scaledWhole(90, s.seamHtStern, kSeamHtStern)},
     };
 }
 

@@ -43,7 +43,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes.toStdString();
 }
 
-// Parses a design text that begins like a design file; the message of a refusal otherwise.
+// The parsed design text, or nothing after the corrupted-file message (bad JSON, or a number
+// beyond the range of a double).
 std::optional<nlohmann::ordered_json> parseDesign(const std::string& text) {
     try {
         return nlohmann::ordered_json::parse(text);
