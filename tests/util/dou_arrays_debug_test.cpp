@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTableWidget>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,6 +216,26 @@ TEST_F(DebugOutput, Dou2FileNameIsCleanedAndKeepsItsExtension) {
     Texts files = listFolder(desktop() + "/DeBug_Pelk");
     EXPECT_NE(std::find(files.begin(), files.end(), expected), files.end());
     EXPECT_EQ(expected.size(), 100u);
+}
+
+TEST_F(DebugOutput, AFailedDebugWriteIsNeverReportedAsWritten) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(desktop())));
+    // A plain file where the folder should be.
+    std::ofstream(desktop() + "/DeBug_Pelk") << "in the way";
+    EXPECT_FALSE(counting2(3).DiskAllDebugMessage("", "x", "a", "b", 9));
+    EXPECT_FALSE(counting3(3).DesktopAllDebugMessage("", "x", "a", "b", "c", 9));
+    const Texts messages = takeMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("Somehow unable to create the"), std::string::npos) << messages[0];
+    EXPECT_EQ(readFile(desktop() + "/DeBug_Pelk"), "in the way");
+}
+
+TEST_F(DebugOutput, AShortColumnLeavesNoPartialFile) {
+    Dou2Array d = counting2(3);
+    d.ar2.pop_back();
+    EXPECT_FALSE(d.DiskAllDebugMessage("", "short", "a", "b", 9));
+    EXPECT_EQ(svc().logLines, Texts{"Exception - Dou2Array.DiskAllDebugMessage"});
+    EXPECT_TRUE(listFolder(desktop() + "/DeBug_Pelk").empty());
 }
 
 TEST_F(DebugOutput, Dou2DebugDataString) {
