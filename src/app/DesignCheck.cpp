@@ -125,46 +125,16 @@ const std::vector<std::string_view>& TextKeys() {
 }
 
 const std::vector<std::string_view>& NumberKeys() {
-    static const std::vector<std::string_view> keys = {"Length",
-                                                       "Enter",
-                                                       "Leave",
-                                                       "Draft",
-                                                       "Displacement_cm3",
-                                                       "LocMaxArea",
-                                                       "MaxWtrWth",
-                                                       "LocMaxWtrWth",
-                                                       "MaxSeamWth",
-                                                       "LocMaxSeamWth",
-                                                       "SeamHtBow",
-                                                       "SeamHtStern",
-                                                       "SeamAngleDeg",
-                                                       "HullStartFlat",
-                                                       "HullEndFlat",
-                                                       "SideType",
-                                                       "SideBezierShallow",
-                                                       "Hollowness",
-                                                       "DeckType",
-                                                       "ArchFlatness",
-                                                       "ArchSharpness",
-                                                       "DeckBezierShallow",
-                                                       "SideAngleDegree",
-                                                       "BottomAngleDegree",
-                                                       "WW_B",
-                                                       "WW_MB",
-                                                       "WW_MS",
-                                                       "WW_S",
-                                                       "SW_B",
-                                                       "SW_MB",
-                                                       "SW_MS",
-                                                       "SW_S",
-                                                       "CA_B",
-                                                       "CA_MB",
-                                                       "CA_MS",
-                                                       "CA_S",
-                                                       "HP_B",
-                                                       "HP_MB",
-                                                       "HP_MS",
-                                                       "HP_S"};
+    // clang-format off
+    static const std::vector<std::string_view> keys = {
+        "Length", "Enter", "Leave", "Draft", "Displacement_cm3",
+        "LocMaxArea", "MaxWtrWth", "LocMaxWtrWth", "MaxSeamWth", "LocMaxSeamWth",
+        "SeamHtBow", "SeamHtStern", "SeamAngleDeg", "HullStartFlat", "HullEndFlat",
+        "SideType", "SideBezierShallow", "Hollowness", "DeckType", "ArchFlatness",
+        "ArchSharpness", "DeckBezierShallow", "SideAngleDegree", "BottomAngleDegree",
+        "WW_B", "WW_MB", "WW_MS", "WW_S", "SW_B", "SW_MB", "SW_MS", "SW_S",
+        "CA_B", "CA_MB", "CA_MS", "CA_S", "HP_B", "HP_MB", "HP_MS", "HP_S"};
+    // clang-format on
     return keys;
 }
 

@@ -6,41 +6,16 @@
 namespace {
 
 // Whole-number keys of the listing between the three leading text lines and the point lists.
-constexpr std::string_view kNumbersBeforeLists[] = {"CA_B",
-                                                    "CA_MB",
-                                                    "CA_MS",
-                                                    "CA_S",
-                                                    "Length",
-                                                    "Enter",
-                                                    "Leave",
-                                                    "Displacement_cm3",
-                                                    "LocMaxArea",
-                                                    "WW_B",
-                                                    "WW_MB",
-                                                    "WW_MS",
-                                                    "WW_S",
-                                                    "MaxWtrWth",
-                                                    "LocMaxWtrWth",
-                                                    "SW_B",
-                                                    "SW_MB",
-                                                    "SW_MS",
-                                                    "SW_S",
-                                                    "MaxSeamWth",
-                                                    "LocMaxSeamWth",
-                                                    "LocSeamHtLow",
-                                                    "SeamHtBow",
-                                                    "SeamHtLow",
-                                                    "SeamHtStern",
-                                                    "SeamAngleDeg",
-                                                    "Draft",
-                                                    "HullStartFlat",
-                                                    "HullEndFlat",
-                                                    "LocMaxDrftBow",
-                                                    "LocMaxDrftStern",
-                                                    "HP_B",
-                                                    "HP_MB",
-                                                    "HP_MS",
-                                                    "HP_S"};
+// clang-format off
+constexpr std::string_view kNumbersBeforeLists[] = {
+    "CA_B", "CA_MB", "CA_MS", "CA_S",
+    "Length", "Enter", "Leave", "Displacement_cm3", "LocMaxArea",
+    "WW_B", "WW_MB", "WW_MS", "WW_S", "MaxWtrWth", "LocMaxWtrWth",
+    "SW_B", "SW_MB", "SW_MS", "SW_S", "MaxSeamWth",
+    "LocMaxSeamWth", "LocSeamHtLow", "SeamHtBow", "SeamHtLow", "SeamHtStern",
+    "SeamAngleDeg", "Draft", "HullStartFlat", "HullEndFlat", "LocMaxDrftBow",
+    "LocMaxDrftStern", "HP_B", "HP_MB", "HP_MS", "HP_S"};
+// clang-format on
 
 // Whole-number keys after the point lists.
 constexpr std::string_view kNumbersAfterLists[] = {
