@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Exceptions.h"
+
 // Where a failure happened: the head names (owner, member, joined by ".") and the labelled lines
 // of the report. Built from string views so that naming a method costs nothing until it fails.
 struct LocationLine {
@@ -12,7 +14,7 @@ struct LocationLine {
 };
 
 class Location {
-public:
+  public:
     constexpr Location() = default;
 
     std::string firstLine() const;
@@ -28,9 +30,14 @@ public:
 // The forms of location text, one per kind of member.
 namespace where {
 
+// More head names or lines than a location holds raise InvalidArgumentException (at compile
+// time, a location built as a constant fails to compile).
 constexpr Location make(std::initializer_list<std::string_view> head,
                         std::initializer_list<LocationLine> lines) {
     Location l;
+    if (head.size() > l.head.size() || lines.size() > l.lines.size()) {
+        throw InvalidArgumentException("Location: too many names or lines");
+    }
     for (auto h : head) {
         l.head[l.headCount++] = h;
     }
@@ -62,8 +69,7 @@ constexpr Location controlEvent(std::string_view window, std::string_view contro
 }
 // A handler that a window adds to one of its custom-control instances.
 constexpr Location customControlInstance(std::string_view window, std::string_view instance,
-                                         std::string_view controlClass,
-                                         std::string_view handler) {
+                                         std::string_view controlClass, std::string_view handler) {
     return make({window, instance, handler}, {{"CUSTOM_CONTROL_NAME: ", controlClass},
                                               {"CUSTOM_CONTROL_INSTANCE: ", instance},
                                               {"WINDOW: ", window},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Exceptions.h"
 #include "platform/Location.h"
 
 namespace {
@@ -57,6 +58,18 @@ TEST(Location, OtherFormsCanBeMadeFromTheirLines) {
     EXPECT_EQ(opening.text(),
               "cnIsotropic.Opening\n\nCLASS: cnIsotropic\nEVENT HANDLER: cnIsotropic\n"
               "EVENT NAME: Opening");
+}
+
+TEST(Location, TooManyLinesAreRefused) {
+    auto five = [] {
+        return where::make({"winReportError", "Constructor"}, {{"WINDOW: ", "winReportError"},
+                                                               {"METHOD: ", "Constructor"},
+                                                               {"TYPE: ", "x"},
+                                                               {"ERROR CODE: ", "0"},
+                                                               {"ERROR MESSAGE: ", ""}});
+    };
+    EXPECT_THROW(five(), InvalidArgumentException);
+    EXPECT_THROW(where::make({"a", "b", "c", "d"}, {}), InvalidArgumentException);
 }
 
 }  // namespace
