@@ -46,8 +46,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 // of which the second is the last character.
 bool isOneLevelBelow(const std::string& folder) {
     const auto slashes = std::count(folder.begin(), folder.end(), '/');
-    return slashes == 1 ||
-           (slashes == 2 && folder.find('/') != folder.size() - 1 && folder.back() == '/');
+    return slashes == 1 || (slashes == 2 && folder.back() == '/');
 }
 
 // The folder path that a folder argument of StringToFile names.

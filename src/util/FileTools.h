@@ -14,15 +14,16 @@
 namespace FileTools {
 
 // Writes text as one file. folder: "Desktop", "Documents", "Desktop/<name>", "Documents/<name>"
-// or a full folder path (missing folders are created). The file name is the stamp of
-// RtrnDateString::AlphaDateTime(dateStyle) (styles 1 to 21; none otherwise), the name and, unless
-// the name already carries an extension of its own, the extension; cleaned and cut to 50
-// characters before the extension. On failure: the note "Somehow unable to create the <name>
-// file. Method: StringToFile" goes to the debug data list and a message box; returns false.
+// or a folder path (a relative one lies below the home folder); missing folders are created. The
+// file name is the stamp of RtrnDateString::AlphaDateTime(dateStyle) (styles 1 to 21; none
+// otherwise), the name and the extension (not added again when the name already ends with it; a
+// "." elsewhere in the name is part of the name), cleaned and cut to 50 characters before the
+// extension. On failure: the note "Somehow unable to create the <name> file. Method:
+// StringToFile" goes to the debug data list and a message box; returns false.
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension);
 
-// Writes text into the named file of a folder (".txt" added when the name has no extension).
+// Writes text into the named file of a folder (".txt" added unless the name ends with it).
 bool StringToFileItem(const std::string& text, const std::string& fileName,
                       const std::optional<std::string>& folder);
 
