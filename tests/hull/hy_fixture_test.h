@@ -1,0 +1,42 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/App.h"
+#include "app/ControlPointDefaults.h"
+#include "hull/Hy.h"
+#include "hull/Pyl.h"
+#include "support/TestEnvironment.h"
+
+// The built-in 5000 mm design with the hull-profile control points a loaded design receives,
+// and empty hull tables and polylines before and after every test.
+class HullTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Hy::Reset();
+        Pyl::Reset();
+        App::Kavra = KayakInfo();
+        App::Kavra.Fill_KD("", "", "");
+        ControlPointDefaults::AddMissing(App::Kavra.KD);
+    }
+
+    void TearDown() override {
+        Hy::Reset();
+        Pyl::Reset();
+        App::Kavra = KayakInfo();
+        ServicesTest::TearDown();
+    }
+
+    static void Set(const std::string& key, const nlohmann::ordered_json& value) {
+        App::Kavra.KD[key] = value;
+    }
+    static void Erase(const std::string& key) { App::Kavra.KD.erase(key); }
+
+    int64_t Count(const std::vector<std::string>& lines, const std::string& text) {
+        return std::count(lines.begin(), lines.end(), text);
+    }
+};
