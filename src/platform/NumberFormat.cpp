@@ -141,6 +141,9 @@ std::string formatNumber(double value, std::string_view patternText, NumberLocal
                   fraction.find_first_not_of('0') == std::string::npos;
     std::size_t firstSignificant = integerPart.find_first_not_of('0');
     integerPart = firstSignificant == std::string::npos ? "" : integerPart.substr(firstSignificant);
+    if (integerPart.empty() && fraction.empty()) {
+        integerPart = "0";  // a number is never written as nothing at all
+    }
     if (static_cast<int>(integerPart.size()) < p.minIntegerDigits) {
         integerPart.insert(0, p.minIntegerDigits - integerPart.size(), '0');
     }

@@ -37,6 +37,8 @@ TEST(NumberFormat, PatternsInTheInvariantLocale) {
         {0.125, "0.00", "0.13"},
         {2.675, "0.00", "2.67"},  // the double lies below the half
         {7, "#", "7"},
+        {0, "-#", "0"},
+        {0.004, "-#.##", "0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
