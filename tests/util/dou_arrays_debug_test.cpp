@@ -161,8 +161,8 @@ TEST_F(DebugOutput, Dou2DiskAllDebugMessageFile) {
                                         "CatmullResults\n"
                                         "Index\tDuo1\tDuo2\n"
                                         "Index\tX\tY\n"
-                                        // "-#" writes nothing for zero
-                                        "\t00001.5000\t-00002.2500\n"
+                                        // the row index of row 0 is "0"
+                                        "0\t00001.5000\t-00002.2500\n"
                                         "1\t00000.0000\t01234.5679\n");
     EXPECT_TRUE(takeMessages().empty());
 }
