@@ -92,6 +92,7 @@ void winTimed::_CreateControls0() {
 
     tiAutoClose_ = new QTimer(this);
     tiAutoClose_->setSingleShot(true);
+    tiAutoClose_->setTimerType(Qt::PreciseTimer);
     tiAutoClose_->setInterval(10000);
     connect(tiAutoClose_, &QTimer::timeout, this, &winTimed::tiAutoClose_Action);
 
@@ -106,6 +107,7 @@ void winTimed::_CreateControls0() {
 
     tiChangeCanvas_ = new QTimer(this);
     tiChangeCanvas_->setSingleShot(false);
+    tiChangeCanvas_->setTimerType(Qt::PreciseTimer);
     tiChangeCanvas_->setInterval(1000);
     connect(tiChangeCanvas_, &QTimer::timeout, this, &winTimed::tiChangeCanvas_Action);
 
