@@ -1,0 +1,209 @@
+// Every bottom type reached through the table's fill from small stations, with the area of the
+// solved outline measured independently of the solvers.
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "diagnostics/Dbug.h"
+#include "uw_fixture_test.h"
+
+namespace {
+
+constexpr double kPiArea = 3.14159265358979;
+
+struct Geometry {
+    const char* name;
+    StationInput input;
+};
+
+// A station's area chosen from its limit areas, and the bottom type it must take.
+struct AreaCase {
+    int64_t expectedType;
+    std::function<double(const LimitAreas&)> area;
+};
+
+const AreaCase kLadderCases[] = {
+    {0, [](const LimitAreas& l) { return 0.5 * l.minKeel; }},
+    {1, [](const LimitAreas& l) { return (l.minKeel + l.a2) / 2; }},
+    {2, [](const LimitAreas& l) { return l.a2; }},
+    {3, [](const LimitAreas& l) { return (l.a2 + l.a4) / 2; }},
+    {4, [](const LimitAreas& l) { return l.a4; }},
+    {5, [](const LimitAreas& l) { return (l.a4 + l.diagonal) / 2; }},
+    {6, [](const LimitAreas& l) { return l.diagonal; }},
+    {7, [](const LimitAreas& l) { return (l.diagonal + l.a8) / 2; }},
+    {8, [](const LimitAreas& l) { return l.a8; }},
+    {9, [](const LimitAreas& l) { return (l.a8 + l.a10) / 2; }},
+    {10, [](const LimitAreas& l) { return l.a10; }},
+    {11, [](const LimitAreas& l) { return (l.a10 + l.max) / 2; }},
+    {12, [](const LimitAreas& l) { return l.max; }},
+    {13, [](const LimitAreas& l) { return 1.1 * l.max; }},
+};
+
+// Wide (width past the keel above the depth) and deep stations, with and without design angles.
+const Geometry kLadderGeometries[] = {
+    {"wide", {-100, 204, 0, 0}},
+    {"deep", {-200, 104, 0, 0}},
+    {"wide with angles", {-100, 204, 8, 5}},
+    {"deep with angles", {-200, 104, 5, 8}},
+    {"shallow with angles", {-40, 124, 3, 10}},
+};
+
+using BottomTypeTest = StationTest;
+
+TEST_F(BottomTypeTest, LimitAreasIncreaseInTheOrderTheChoiceAssumes) {
+    for (const Geometry& g : kLadderGeometries) {
+        const LimitAreas l = LimitsOf(g.input);
+        EXPECT_LT(l.minKeel, l.a2) << g.name;
+        EXPECT_LT(l.a2, l.a4) << g.name;
+        EXPECT_LT(l.a4, l.diagonal) << g.name;
+        EXPECT_LT(l.diagonal, l.a8) << g.name;
+        EXPECT_LT(l.a8, l.a10) << g.name;
+        EXPECT_LT(l.a10, l.max) << g.name;
+    }
+}
+
+TEST_F(BottomTypeTest, EveryTypeOfTheLadderHoldsTheRequiredArea) {
+    for (const Geometry& g : kLadderGeometries) {
+        const LimitAreas limits = LimitsOf(g.input);
+        for (const AreaCase& c : kLadderCases) {
+            StationInput in = g.input;
+            in.halfArea = c.area(limits);
+            const UWArea& rec = Solve(in);
+            const std::string label =
+                std::string(g.name) + ", type " + std::to_string(c.expectedType);
+            EXPECT_EQ(rec.bottomType, c.expectedType) << label;
+            ExpectOutlineHoldsTheArea(rec, label);
+        }
+    }
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_TRUE(svc().logLines.empty());
+}
+
+TEST_F(BottomTypeTest, LegsFollowTheShapeOfTheStation) {
+    struct Row {
+        const char* name;
+        StationInput geometry;
+        int64_t type;
+        bool keelLeg;
+        bool waterLeg;
+    };
+    // Wide stations put the leg on the waterline, deep ones on the keel; types 9 and 10 follow the
+    // smaller available angle (the keel-leg case at these wide stations).
+    const Row rows[] = {
+        {"wide", {-100, 204}, 2, false, true},  {"deep", {-200, 104}, 2, true, false},
+        {"wide", {-100, 204}, 3, false, true},  {"deep", {-200, 104}, 3, true, false},
+        {"wide", {-100, 204}, 9, true, false},  {"deep", {-200, 104}, 9, false, true},
+        {"wide", {-100, 204}, 10, true, false}, {"deep", {-200, 104}, 10, false, true},
+        {"wide", {-100, 204}, 11, true, true},  {"wide", {-100, 204}, 1, true, true},
+    };
+    for (const Row& row : rows) {
+        StationInput in = row.geometry;
+        in.halfArea = kLadderCases[row.type].area(LimitsOf(in));
+        const UWArea& rec = Solve(in);
+        ASSERT_EQ(rec.bottomType, row.type) << row.name;
+        EXPECT_EQ(rec.hasLegKeel, row.keelLeg) << row.name << " " << row.type;
+        EXPECT_EQ(rec.hasLegWater, row.waterLeg) << row.name << " " << row.type;
+        EXPECT_EQ(IsNoPoint(rec.pJK), !row.keelLeg) << row.name << " " << row.type;
+        EXPECT_EQ(IsNoPoint(rec.pJW), !row.waterLeg) << row.name << " " << row.type;
+    }
+}
+
+TEST_F(BottomTypeTest, SquareKeelStationsBelowTheDiagonal) {
+    const StationInput square{-100, 104, 0, 0};  // width past the keel = depth = 100
+    const double d = 100;
+    const double reference = 4 * d + d * d - kPiArea * d * d / 4;
+    const double diagonal = 4 * d + d * d / 2;
+    const struct {
+        double area;
+        int64_t type;
+    } rows[] = {
+        {reference, 4},
+        {(4 * d + reference) / 2, 1},
+        {(reference + diagonal) / 2, 5},
+    };
+    for (const auto& row : rows) {
+        StationInput in = square;
+        in.halfArea = row.area;
+        Dbug::Reset();
+        const UWArea& rec = Solve(in);
+        ASSERT_EQ(rec.bottomType, row.type);
+        const double measured = PolygonArea(OutlineOf(rec, HUWV::drft, HUWV::halfWLW));
+        const double allowed = row.type == 4   ? 0.01 * d * d
+                               : row.type == 5 ? 0.001 * (diagonal - HUWV::halfUnderWA)
+                                               : 1e-9 * HUWV::halfUnderWA;
+        EXPECT_NEAR(measured, HUWV::halfUnderWA, allowed + 1e-7 * HUWV::halfUnderWA) << row.type;
+        EXPECT_LE(rec.exitAng, 1.047);
+    }
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+TEST_F(BottomTypeTest, SquareKeelQuarterCircleAndItsDigest) {
+    Dbug::Reset();
+    const UWArea& rec = Solve({-100, 104, 0, 0, 400 + 10000 - kPiArea * 10000 / 4});
+    ASSERT_EQ(rec.bottomType, 4);
+    EXPECT_EQ(rec.pCircleCtr, (Point{104, -100}));
+    EXPECT_EQ(rec.radius, 100);
+    EXPECT_EQ(rec.arshStartAngle, 3.141592653589793);
+    EXPECT_EQ(rec.arshArcAngle, 1.570796326794897);
+    EXPECT_EQ(rec.exitAng, 1.047);
+    EXPECT_NE(Dbug::debugDigest().find("Using Bottom02_04Square"), std::string::npos);
+    EXPECT_NE(Dbug::debugDigest().find("B5Chosen"), std::string::npos);
+}
+
+// Equal available angles above the diagonal's area: the arc tangent to both angle lines decides.
+TEST_F(BottomTypeTest, SameAvailableAngleStations) {
+    const double sideDeg = (std::atan(1.2) - std::atan(1 / 1.2)) / 0.017453293;
+    const Geometry geometries[] = {
+        {"square", {-100, 104, 0, 0}},
+        {"wide with a side angle", {-100, 124, 0, sideDeg}},
+    };
+    for (const Geometry& g : geometries) {
+        const LimitAreas l = LimitsOf(g.input);
+        // The diagonal's area plus the segment of the arc whose chord angle is the available angle.
+        const double t = HUWV::medialAvailAng;
+        const double r = HUWV::diagonalLength / (2 * std::sin(t));
+        const double arcArea = l.diagonal + r * r / 2 * (2 * t - std::sin(2 * t));
+        const struct {
+            double area;
+            int64_t type;
+        } rows[] = {{arcArea, 8}, {(l.diagonal + arcArea) / 2, 7}, {(arcArea + l.max) / 2, 11}};
+        for (const auto& row : rows) {
+            StationInput in = g.input;
+            in.halfArea = row.area;
+            const UWArea& rec = Solve(in);
+            const std::string label = std::string(g.name) + ", type " + std::to_string(row.type);
+            ASSERT_EQ(rec.bottomType, row.type) << label;
+            ExpectOutlineHoldsTheArea(rec, label);
+            if (row.type == 8) {
+                EXPECT_EQ(rec.arshStartAngle, HUWV::angSideRad) << label;
+                EXPECT_NEAR(rec.exitAng, HUWV::angSideRad, 1e-9) << label;
+            }
+        }
+    }
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+// A station whose hull tables give no depth has nothing to shape: it keeps the minimum keel
+// instead of a trapezoid whose keel corner lies at infinity.
+TEST_F(BottomTypeTest, StationWithoutDepthIsTheFlatMinimumKeel) {
+    for (double area : {0.0, 0.5, 50.0}) {
+        const UWArea& rec = Solve({0, 104, 0, 0, area});
+        EXPECT_EQ(rec.bottomType, 0) << area;
+        EXPECT_EQ(rec.pJK, (Point{4, 0})) << area;
+        EXPECT_EQ(rec.exitAng, 1.047) << area;
+        EXPECT_TRUE(std::isfinite(rec.pJK.X)) << area;
+    }
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+TEST_F(BottomTypeTest, StationsWithTheSameValuesTakeTheSameType) {
+    const StationInput in{-120, 180, 3, 4, 9000};
+    const UWArea first = Solve(in);
+    const UWArea& second = Solve(in);
+    EXPECT_EQ(first.bottomType, second.bottomType);
+    EXPECT_EQ(first.radius, second.radius);
+    EXPECT_EQ(first.pCircleCtr, second.pCircleCtr);
+}
+
+}  // namespace
