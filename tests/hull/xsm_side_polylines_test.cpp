@@ -1,0 +1,84 @@
+#include <functional>
+#include <vector>
+
+#include "xsm_fixture_test.h"
+
+namespace {
+
+using XsmSidePolylineTest = XsmTest;
+
+constexpr int64_t kInside = 1000;
+
+struct SideBuilder {
+    int64_t sideType;
+    void (*build)(int64_t, int64_t);
+};
+
+const std::vector<SideBuilder> kBuilders = {
+    {0, XSM::CalcSideHollowBezPoly},
+    {1, XSM::CalcSideStraightPoly},
+    {2, XSM::CalcSideBezierPoly},
+    {3, XSM::CalcSideSponsonBezPoly},
+};
+
+TEST_F(XsmSidePolylineTest, NodeCountsBySideType) {
+    struct Row {
+        int64_t n;
+        int64_t hollow;  // also the sponson side
+        int64_t straight;
+        int64_t bezier;
+    };
+    const std::vector<Row> rows = {
+        {32, 31, 32, 32}, {31, 31, 32, 31}, {120, 119, 120, 120},  {5, 9, 10, 10},
+        {10, 9, 10, 10},  {33, 33, 34, 33}, {1000, 199, 200, 200},
+    };
+    SetStation(kInside, {300, 150, 250, -100, 300});
+    Solved(kInside, 6, 0.2);
+    for (const Row& row : rows) {
+        for (const SideBuilder& b : kBuilders) {
+            b.build(kInside, row.n);
+            const int64_t expected = b.sideType == 1   ? row.straight
+                                     : b.sideType == 2 ? row.bezier
+                                                       : row.hollow;
+            EXPECT_EQ(XSM::polySide->nodeCount(), expected)
+                << "n " << row.n << " side type " << b.sideType;
+        }
+    }
+}
+
+TEST_F(XsmSidePolylineTest, SideRunsFromTheSeamToTheLowerEndPoint) {
+    struct Row {
+        int64_t station;
+        Point lower;
+    };
+    const std::vector<Row> rows = {{kInside, {250, 0}}, {kEnter - 20, {4, -100}}};
+    for (const Row& row : rows) {
+        SetStation(row.station, {300, 150, 250, -100, 300});
+        Solved(row.station, 6, 0.2);
+        for (const SideBuilder& b : kBuilders) {
+            b.build(row.station, 32);
+            const std::vector<Point> nodes = Nodes(XSM::polySide);
+            SCOPED_TRACE(b.sideType);
+            EXPECT_EQ(nodes.front(), (Point{300, 150}));
+            EXPECT_NEAR(nodes.back().X, row.lower.X, 1e-9);
+            EXPECT_NEAR(nodes.back().Y, row.lower.Y, 1e-9);
+            EXPECT_EQ(XSM::iPositionMostRecent, row.station);
+        }
+    }
+}
+
+TEST_F(XsmSidePolylineTest, EachBuildReplacesTheNodeArray) {
+    SetStation(1000, {300, 150, 250, -100, 300});
+    SetStation(2000, {200, 120, 180, -90, 260});
+    Solved(1000, 6, 0.2);
+    Solved(2000, 6, 0.1);
+    XSM::CalcSideHollowBezPoly(1000, 32);
+    const auto first = XSM::polySide->apNuck;
+    const std::vector<Point> firstNodes = *first;
+    XSM::CalcSideHollowBezPoly(2000, 32);
+    EXPECT_EQ(*first, firstNodes);  // a holder of the old array keeps the old nodes
+    EXPECT_EQ(XSM::polySide->apNuck->front(), (Point{200, 120}));
+    EXPECT_NEAR(XSM::polySide->apNuck->back().X, 180, 1e-9);
+}
+
+}  // namespace
