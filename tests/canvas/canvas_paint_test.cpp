@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "CanvasTestSupport.h"
+#include "platform/Exceptions.h"
 
 namespace {
 
