@@ -94,20 +94,21 @@ class StationTest : public UnderwaterTest {
   public:
     static constexpr int64_t kStation = 2;
 
-    // Writes the design and the hull tables for the station; the table is built, not filled.
-    static void SetStation(const StationInput& in) {
+    // Writes the design (entered at 0, left at `length`) and hull tables whose inside stations
+    // all hold the input's values; the table is built, not filled.
+    static void SetStation(const StationInput& in, int64_t length = 4) {
         App::Kavra = KayakInfo();
         auto& kd = App::Kavra.KD;
         kd = nlohmann::ordered_json::object();
-        kd["Length"] = 4;
+        kd["Length"] = length;
         kd["Enter"] = 0;
-        kd["Leave"] = 4;
+        kd["Leave"] = length;
         kd["BottomAngleDegree"] = in.bottomDeg;
         kd["SideAngleDegree"] = in.sideDeg;
         for (auto* table : {&Hy::uwA, &Hy::waL, &Hy::htHP, &Hy::smB, &Hy::smS}) {
-            table->assign(5, 0);
+            table->assign(static_cast<std::size_t>(length) + 1, 0);
         }
-        for (int64_t i = 1; i <= 3; ++i) {
+        for (int64_t i = 1; i < length; ++i) {
             Hy::uwA[i] = std::llround(in.halfArea * 2 * 100);
             Hy::waL[i] = std::llround(in.halfWLW * 100);
             Hy::htHP[i] = std::llround(in.drft * 100);
