@@ -45,7 +45,8 @@ TEST_F(FillTest, BuiltInDesignSolvesEveryInsideStationWithinItsTolerance) {
     EXPECT_TRUE(UWXS::isInitialized);
     EXPECT_TRUE(UWXS::isUptoDate_acUWA);
     ExpectWholeTableSolved("built-in");
-    // Each solved outline, measured on its own, holds the station's area as its Part promises.
+    // Each solved outline, measured on its own, holds the station's area within its solver's
+    // tolerance.
     for (int64_t p = 230; p <= 4965; ++p) {
         HUWV::CalcValues(p);
         ExpectOutlineHoldsTheArea(UWXS::acUWA[p], "station " + std::to_string(p), 2000);

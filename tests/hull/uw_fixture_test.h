@@ -221,7 +221,7 @@ inline double PolygonArea(const std::vector<Point>& points) {
     return std::abs(twice) / 2;
 }
 
-// The measured outline may differ from the required area by what the solving Part allows.
+// The measured outline may differ from the required area by the tolerance its solver works to.
 inline double AllowedError(const UWArea& rec) {
     const double required = HUWV::halfUnderWA;
     const double sampling = 1e-6 * required;  // the arc is measured as a fine polygon
