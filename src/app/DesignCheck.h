@@ -8,7 +8,9 @@
 
 // The one check of a parsed design before it becomes the design record: every key that a
 // computation reads is present and of its kind, and the values the hull computation cannot work
-// with are refused. Further ranges belong here.
+// with are refused: a length the per-millimetre tables cannot hold, stations outside the stretch
+// they belong to, widths below the keel, a right-angled seam and control points that turn a
+// profile curve back. Further ranges belong here.
 namespace DesignCheck {
 
 // Keys read as text, and keys read as numbers (whole or with a fraction), in the order they are

@@ -1,7 +1,9 @@
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/ControlPointDefaults.h"
 #include "app/DesignCheck.h"
 #include "app/DesignTest.h"
 
@@ -19,6 +21,20 @@ class DesignCheckTest : public DesignTest {};
 
 TEST_F(DesignCheckTest, TheBuiltInDesignIsUsable) {
     EXPECT_EQ(DesignCheck::Problem(builtInDesign()), std::nullopt);
+}
+
+TEST_F(DesignCheckTest, TheTestDesignsAreUsableWithAndWithoutTheirControlPoints) {
+    std::vector<std::pair<std::string, Json>> designs = {{"built-in", builtInDesign()}};
+    for (const char* file : {"design_builtin_compact.txt", "design_builtin_indented.txt",
+                             "design_4000mm_indented.txt"}) {
+        std::ifstream in(dataFile(file));
+        designs.emplace_back(file, Json::parse(in));
+    }
+    for (auto& [what, design] : designs) {
+        EXPECT_EQ(DesignCheck::Problem(design), std::nullopt) << what;
+        ControlPointDefaults::AddMissing(design);
+        EXPECT_EQ(DesignCheck::Problem(design), std::nullopt) << what << " with control points";
+    }
 }
 
 TEST_F(DesignCheckTest, EveryReadKeyMustBePresentAndOfItsKind) {
@@ -115,6 +131,97 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
     }
 }
 
+// The built-in design: Length 5000, Enter 229, Leave 4966, HullStartFlat 650, HullEndFlat 4750.
+TEST_F(DesignCheckTest, ValuesTheHullCannotWorkWithAreRefused) {
+    const std::string waterline = " must lie between \"Enter\" (229) and \"Leave\" (4966).";
+    const std::string hull = " must lie between 1 and \"Length\" (5000).";
+    const std::string tooLong =
+        "; the hull model holds one value per millimetre and accepts at most 20000 mm.";
+    const std::string keel = ", but it must be at least 8 mm (the minimum keel).";
+    const std::string rightAngle = ", but it must lie between -90 and 90.";
+    const std::string bowCurve = " must lie between 0 and \"Enter\" (229).";
+    const std::string sternCurve = " must lie between \"Leave\" (4966) and \"Length\" (5000).";
+    const std::vector<Case> cases = {
+        {"Length below 400", [](Json& d) { d["Length"] = 399; },
+         "\"Length\" is 399 mm, but it must be at least 400 mm."},
+        {"Length counting as 399", [](Json& d) { d["Length"] = 399.4; },
+         "\"Length\" is 399.4 mm, which counts as 399, but it must be at least 400 mm."},
+        {"Length a step too long", [](Json& d) { d["Length"] = 20001; },
+         "\"Length\" is 20001 mm" + tooLong},
+        {"Length counting as 20001", [](Json& d) { d["Length"] = 20000.5; },
+         "\"Length\" is 20000.5 mm, which counts as 20001" + tooLong},
+        {"Length of gigabytes", [](Json& d) { d["Length"] = 1e9; },
+         "\"Length\" is 1000000000.0 mm, which counts as 1000000000" + tooLong},
+        {"no underwater station", [](Json& d) { d["Enter"] = 2000, d["Leave"] = 2001; },
+         "\"Leave\" (2001) must be at least 2 mm after \"Enter\" (2000)."},
+        {"LocMaxArea before Enter", [](Json& d) { d["LocMaxArea"] = 228; },
+         "\"LocMaxArea\" (228)" + waterline},
+        {"LocMaxArea after Leave", [](Json& d) { d["LocMaxArea"] = 4967; },
+         "\"LocMaxArea\" (4967)" + waterline},
+        {"LocMaxWtrWth before Enter", [](Json& d) { d["LocMaxWtrWth"] = 0; },
+         "\"LocMaxWtrWth\" (0)" + waterline},
+        {"LocMaxWtrWth counting as after Leave", [](Json& d) { d["LocMaxWtrWth"] = 4966.5; },
+         "\"LocMaxWtrWth\" (4967)" + waterline},
+        {"LocMaxSeamWth at the bow", [](Json& d) { d["LocMaxSeamWth"] = 0; },
+         "\"LocMaxSeamWth\" (0)" + hull},
+        {"LocMaxSeamWth counting as the bow", [](Json& d) { d["LocMaxSeamWth"] = 0.4; },
+         "\"LocMaxSeamWth\" (0)" + hull},
+        {"LocMaxSeamWth before the bow", [](Json& d) { d["LocMaxSeamWth"] = -3200; },
+         "\"LocMaxSeamWth\" (-3200)" + hull},
+        {"LocMaxSeamWth beyond the stern", [](Json& d) { d["LocMaxSeamWth"] = 5001; },
+         "\"LocMaxSeamWth\" (5001)" + hull},
+        {"MaxWtrWth below the keel", [](Json& d) { d["MaxWtrWth"] = 7.5; },
+         "\"MaxWtrWth\" is 7.5" + keel},
+        {"MaxSeamWth below the keel", [](Json& d) { d["MaxSeamWth"] = 7; },
+         "\"MaxSeamWth\" is 7" + keel},
+        {"HullStartFlat before Enter", [](Json& d) { d["HullStartFlat"] = 228; },
+         "\"HullStartFlat\" (228) must lie between \"Enter\" (229) and \"HullEndFlat\" (4750)."},
+        {"HullStartFlat after HullEndFlat", [](Json& d) { d["HullStartFlat"] = 4751; },
+         "\"HullStartFlat\" (4751) must lie between \"Enter\" (229) and \"HullEndFlat\" (4750)."},
+        {"flats swapped", [](Json& d) { d["HullStartFlat"] = 4750, d["HullEndFlat"] = 650; },
+         "\"HullStartFlat\" (4750) must lie between \"Enter\" (229) and \"HullEndFlat\" (650)."},
+        {"HullEndFlat after Leave", [](Json& d) { d["HullEndFlat"] = 4967; },
+         "\"HullEndFlat\" (4967) must lie between \"HullStartFlat\" (650) and \"Leave\" (4966)."},
+        {"flat keel before the waterline",
+         [](Json& d) { d["HullStartFlat"] = 100, d["HullEndFlat"] = 200; },
+         "\"HullStartFlat\" (100) must lie between \"Enter\" (229) and \"HullEndFlat\" (200)."},
+        {"seam angle upright", [](Json& d) { d["SeamAngleDeg"] = 90; },
+         "\"SeamAngleDeg\" is 90" + rightAngle},
+        {"seam angle upright downwards", [](Json& d) { d["SeamAngleDeg"] = -90.0; },
+         "\"SeamAngleDeg\" is -90.0" + rightAngle},
+        {"seam angle past upright", [](Json& d) { d["SeamAngleDeg"] = 120.5; },
+         "\"SeamAngleDeg\" is 120.5" + rightAngle},
+        {"CP_HullBowX before the bow", [](Json& d) { d["CP_HullBowX"] = -0.5; },
+         "\"CP_HullBowX\" (-0.5)" + bowCurve},
+        {"CP_HullBowX after Enter", [](Json& d) { d["CP_HullBowX"] = 230; },
+         "\"CP_HullBowX\" (230)" + bowCurve},
+        {"CP_HullEnterX after Enter", [](Json& d) { d["CP_HullEnterX"] = 229.5; },
+         "\"CP_HullEnterX\" (229.5)" + bowCurve},
+        {"CP_HullEnterX before the bow", [](Json& d) { d["CP_HullEnterX"] = -1; },
+         "\"CP_HullEnterX\" (-1)" + bowCurve},
+        {"CP_HullLeaveX before Leave", [](Json& d) { d["CP_HullLeaveX"] = 4965.9; },
+         "\"CP_HullLeaveX\" (4965.9)" + sternCurve},
+        {"CP_HullLeaveX beyond the stern", [](Json& d) { d["CP_HullLeaveX"] = 5000.1; },
+         "\"CP_HullLeaveX\" (5000.1)" + sternCurve},
+        {"CP_HullSternX beyond the stern", [](Json& d) { d["CP_HullSternX"] = 5001; },
+         "\"CP_HullSternX\" (5001)" + sternCurve},
+        {"CP_HullSternX before Leave", [](Json& d) { d["CP_HullSternX"] = 4900; },
+         "\"CP_HullSternX\" (4900)" + sternCurve},
+        {"fixed stern defaults on a shorter hull",
+         [](Json& d) {
+             d["Length"] = 4000, d["Leave"] = 3973, d["HullEndFlat"] = 3800,
+             d["CP_HullLeaveX"] = 4971.892;
+             d["DeckPts"] = "60,430";
+         },
+         "\"CP_HullLeaveX\" (4971.892) must lie between \"Leave\" (3973) and \"Length\" (4000)."},
+    };
+    for (const auto& c : cases) {
+        Json design = builtInDesign();
+        c.change(design);
+        EXPECT_EQ(DesignCheck::Problem(design), c.problem) << c.what;
+    }
+}
+
 TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
     const std::vector<Case> cases = {
         {"waterline over the whole hull", [](Json& d) { d["Enter"] = 0, d["Leave"] = 5000; }, ""},
@@ -129,6 +236,54 @@ TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
          [](Json& d) { d["CP_HullBowX"] = 12, d["CP_HullBowY"] = 1.5; }, ""},
         {"keys no part reads", [](Json& d) { d["Designer"] = 7, d["SeamTiltPts"] = nullptr; }, ""},
         {"missing keys no part reads", [](Json& d) { d.erase("Created"), d.erase("LocSeamHtLow"); },
+         ""},
+        {"the shortest hull",
+         [](Json& d) {
+             d["Length"] = 400, d["Enter"] = 10, d["Leave"] = 390, d["LocMaxArea"] = 200;
+             d["LocMaxWtrWth"] = 200, d["LocMaxSeamWth"] = 200, d["HullStartFlat"] = 100;
+             d["HullEndFlat"] = 300, d["DeckPts"] = "60,430";
+         },
+         ""},
+        {"Length counting as 400 with the waterline inside",
+         [](Json& d) {
+             d["Length"] = 399.5, d["Enter"] = 0, d["Leave"] = 400, d["LocMaxArea"] = 200;
+             d["LocMaxWtrWth"] = 200, d["LocMaxSeamWth"] = 200, d["HullStartFlat"] = 100;
+             d["HullEndFlat"] = 300, d["DeckPts"] = "60,430";
+         },
+         ""},
+        {"the longest hull", [](Json& d) { d["Length"] = 20000; }, ""},
+        {"one underwater station",
+         [](Json& d) {
+             d["Enter"] = 2000, d["Leave"] = 2002, d["LocMaxArea"] = d["LocMaxWtrWth"] = 2001;
+             d["HullStartFlat"] = d["HullEndFlat"] = 2001;
+         },
+         ""},
+        {"peaks at Enter", [](Json& d) { d["LocMaxArea"] = d["LocMaxWtrWth"] = 229; }, ""},
+        {"peaks at Leave", [](Json& d) { d["LocMaxArea"] = d["LocMaxWtrWth"] = 4966; }, ""},
+        {"LocMaxWtrWth counting as Enter", [](Json& d) { d["LocMaxWtrWth"] = 228.5; }, ""},
+        {"seam peak next to the bow", [](Json& d) { d["LocMaxSeamWth"] = 1; }, ""},
+        {"seam peak at the stern", [](Json& d) { d["LocMaxSeamWth"] = 5000; }, ""},
+        {"widths of the keel alone", [](Json& d) { d["MaxWtrWth"] = 8, d["MaxSeamWth"] = 8.0; },
+         ""},
+        {"flat keel over the whole waterline",
+         [](Json& d) { d["HullStartFlat"] = 229, d["HullEndFlat"] = 4966; }, ""},
+        {"flat keel of one station", [](Json& d) { d["HullStartFlat"] = d["HullEndFlat"] = 2700; },
+         ""},
+        {"steep seam angles", [](Json& d) { d["SeamAngleDeg"] = 89.9; }, ""},
+        {"steep seam angles downwards", [](Json& d) { d["SeamAngleDeg"] = -89.9; }, ""},
+        {"control points at the ends of their curves",
+         [](Json& d) {
+             d["CP_HullBowX"] = 0, d["CP_HullEnterX"] = 229;
+             d["CP_HullLeaveX"] = 4966, d["CP_HullSternX"] = 5000.0;
+         },
+         ""},
+        {"bow control points crossed within the bow",
+         [](Json& d) { d["CP_HullBowX"] = 229, d["CP_HullEnterX"] = 0; }, ""},
+        // A curve with no station strictly between its ends is never read.
+        {"bow control points with the waterline at the bow",
+         [](Json& d) { d["Enter"] = 1, d["HullStartFlat"] = 1, d["CP_HullBowX"] = 16.5; }, ""},
+        {"stern control points with the waterline at the stern",
+         [](Json& d) { d["Leave"] = 5000, d["CP_HullSternX"] = 4991, d["CP_HullLeaveX"] = -3; },
          ""},
     };
     for (const auto& c : cases) {
