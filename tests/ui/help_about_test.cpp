@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/App.h"
+#include "platform/Color.h"
 #include "support/TestEnvironment.h"
+#include "ui/controls/StaticURL.h"
 #include "ui/help/AboutTexts.h"
 #include "ui/help/AboutVersionData.h"
 #include "ui/help/PaintCanvas.h"
@@ -131,7 +133,8 @@ TEST_F(AboutBoxTest, WindowAndItsFinalTexts) {
     // No home page: the link is hidden and empty, and nothing moved.
     EXPECT_TRUE(box->suHomePage()->isHidden());
     EXPECT_TRUE(box->suHomePage()->text().isEmpty());
-    EXPECT_EQ(box->suHomePageURL(), "");
+    EXPECT_EQ(box->suHomePage()->URL, "");
+    EXPECT_EQ(box->suHomePage()->TextColor(), Color::fromHex(0x0000FF));
     EXPECT_TRUE(box->suHomePage()->font().underline());
     EXPECT_EQ(box->height(), 400);
 

@@ -8,8 +8,10 @@
 #include <QPushButton>
 
 #include "platform/Checked.h"
+#include "platform/Color.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Services.h"
+#include "ui/controls/StaticURL.h"
 #include "ui/help/AboutTexts.h"
 #include "ui/help/AboutVersionData.h"
 #include "ui/help/PaintCanvas.h"
@@ -119,10 +121,15 @@ void winAboutBox::_CreateControls0() {
     labCopyright_ = addLabel("labCopyright", {20, 340, 280, 14}, smallSystemFont(),
                              "COPYRIGHT_PREFIX + AUTHOR_NAME", true);
 
-    suHomePage_ = addLabel("suHomePage", {24, 363, 267, 17}, systemFont(false),
-                           "APP_HOME_PAGE_STRING", false);
-    setTextColour(suHomePage_, QColor(0x00, 0x00, 0xCC));
-    suHomePage_->setProperty("URL", QString());
+    suHomePage_ = new StaticURL(this);
+    suHomePage_->setObjectName("suHomePage");
+    suHomePage_->setTextColor(Color::fromHex(0x0000CC));
+    suHomePage_->setGeometry(24, 363, 267, 17);
+    suHomePage_->setFont(systemFont(false));
+    suHomePage_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    suHomePage_->setText("APP_HOME_PAGE_STRING");
+    suHomePage_->OpenStaticURL = [this](StaticURL& link) { suHomePage_OpenStaticURL(&link); };
+    controls_.push_back(suHomePage_);
 
     labReleaseDate_ = addLabel("labReleaseDate", {20, 310, 280, 20}, smallSystemFont(),
                                "RELEASE_DATE_TITLE + RELEASE_DATE", false);
@@ -142,17 +149,9 @@ void winAboutBox::openControls() {
     labDescription_Opening(labDescription_);
     taCredits_Opening(taCredits_);
     labCopyright_Opening(labCopyright_);
-    // The link's own opening: blue and underlined, then the window fills it in.
-    setTextColour(suHomePage_, QColor(0x00, 0x00, 0xFF));
-    QFont underlined = suHomePage_->font();
-    underlined.setUnderline(true);
-    suHomePage_->setFont(underlined);
-    suHomePage_OpenStaticURL(suHomePage_);
+    // The link turns blue and underlined, then hands over to suHomePage_OpenStaticURL.
+    suHomePage_->Event_Opening();
     labReleaseDate_Opening(labReleaseDate_);
-}
-
-std::string winAboutBox::suHomePageURL() const {
-    return suHomePage_->property("URL").toString().toStdString();
 }
 
 void winAboutBox::labName_Opening(QLabel* label) {
@@ -193,15 +192,14 @@ void winAboutBox::labCopyright_Opening(QLabel* label) {
     });
 }
 
-void winAboutBox::suHomePage_OpenStaticURL(QLabel* link) {
+void winAboutBox::suHomePage_OpenStaticURL(StaticURL* link) {
     guarded(where::controlEvent(kClass, "suHomePage", "OpenStaticURL"), [&] {
         link->setText(QString::fromUtf8(AboutTexts::kHomePageCaption));
-        link->setProperty("URL", QString::fromUtf8(AboutTexts::kHomePageAddress));
-        const QString url = link->property("URL").toString();
+        link->URL = std::string(AboutTexts::kHomePageAddress);
         if (link->text().isEmpty()) {
-            link->setText(url);
+            link->setText(QString::fromStdString(link->URL));
         }
-        if (url.isEmpty()) {
+        if (link->URL.empty()) {
             link->setVisible(false);
         }
     });

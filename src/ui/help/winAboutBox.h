@@ -8,6 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class PaintCanvas;
+class StaticURL;
 
 // The About box: the program's picture, name, version, description, credits, release date,
 // ownership line and home-page link, with a small Done button at the top right. There is never
@@ -26,12 +27,9 @@ class winAboutBox : public QDialog {
     QLabel* labDescription() const { return labDescription_; }
     QPlainTextEdit* taCredits() const { return taCredits_; }
     QLabel* labCopyright() const { return labCopyright_; }
-    QLabel* suHomePage() const { return suHomePage_; }
+    StaticURL* suHomePage() const { return suHomePage_; }
     QLabel* labReleaseDate() const { return labReleaseDate_; }
     QPushButton* pbDone() const { return pbDone_; }
-
-    // The address the home-page link opens (empty: the link is hidden).
-    std::string suHomePageURL() const;
 
     // Handlers that give each control its final content while the window opens.
     void labName_Opening(QLabel* label);
@@ -39,7 +37,7 @@ class winAboutBox : public QDialog {
     void labDescription_Opening(QLabel* label);
     void taCredits_Opening(QPlainTextEdit* area);
     void labCopyright_Opening(QLabel* label);
-    void suHomePage_OpenStaticURL(QLabel* link);
+    void suHomePage_OpenStaticURL(StaticURL* link);
     void labReleaseDate_Opening(QLabel* label);
     void pbDone_Pressed();
 
@@ -64,7 +62,7 @@ class winAboutBox : public QDialog {
     QLabel* labDescription_ = nullptr;
     QPlainTextEdit* taCredits_ = nullptr;
     QLabel* labCopyright_ = nullptr;
-    QLabel* suHomePage_ = nullptr;
+    StaticURL* suHomePage_ = nullptr;
     QLabel* labReleaseDate_ = nullptr;
     QPushButton* pbDone_ = nullptr;
     std::vector<QWidget*> controls_;
