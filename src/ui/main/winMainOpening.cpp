@@ -1,0 +1,68 @@
+// The window's opening (its working state, the section cache and the underwater solve) and its
+// two size events.
+
+#include <QPrinter>
+#include <algorithm>
+
+#include "app/App.h"
+#include "canvas/cnIsotropic.h"
+#include "hull/UWXS.h"
+#include "platform/Checked.h"
+#include "platform/ErrorHandling.h"
+#include "ui/controls/UpDownLimited.h"
+#include "ui/main/BorrowedPolyline.h"
+#include "ui/main/winMain.h"
+
+namespace {
+
+// The station the window opens at: 100 mm, or the last station inside a shorter hull.
+int64_t openingStation(int64_t length) {
+    return std::max<int64_t>(0, std::min<int64_t>(100, length - 1));
+}
+
+}  // namespace
+
+void winMain::Event_Opening() {
+    guarded(where::windowEvent("winMain", "Opening"), [&] {
+        const int64_t first = openingStation(designLength());
+        iPositionX = first;
+        iStart = first;
+        iEnd = first;
+        iInterval = 100;
+        aiLocationXS.assign(1, first);
+        iGridX = 10;
+        PositionDisplay();
+        iLastSkin = udSkin()->udValue;
+        iLastPosition = iPositionX;
+        // The 3-D station object (theDXF) is made by the 3-D export when it is built.
+        const int64_t length = designLength();
+        sections.CreateSlots(length);
+        sections.pySkinRight = PolylineG();
+        sections.pySkinRightBisector = PolylineG();
+        UWXS::FillAll_acUWA();
+        UWXS::ExitAngleSmooth();
+        if (std::optional<PolylineG> section = sections.CreateRtPoly(first)) {
+            checked::at(sections.apyRight, first) = std::move(*section);
+        }
+        cnvCX()->PolylineAdd(borrowed(checked::at(sections.apyRight, first)), true, 100,
+                             Colors::Black, 1);
+        cnvCX()->PaintFire(true);
+        printerSU = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrinterSetHighestResolution();
+        ShowUserPrintParameters();
+    });
+}
+
+void winMain::Event_Resizing() {
+    guarded(where::windowEvent("winMain", "Resizing"),
+            [&] { cnvPosition()->ColorBackground(cnIsotropic::SystemFillColor(), 100); });
+}
+
+void winMain::Event_Resized() {
+    guarded(where::windowEvent("winMain", "Resized"), [&] {
+        SetUp_cnvCX();
+        SetUp_cnvPosition();
+        DrawBirdProfile();
+        PositionDisplay();
+    });
+}

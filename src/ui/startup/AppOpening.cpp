@@ -1,0 +1,76 @@
+#include "ui/startup/AppOpening.h"
+
+#include <QDir>
+
+#include "app/App.h"
+#include "app/FileTypeVelmorix.h"
+#include "app/FileTypesCommon.h"
+#include "app/MainMenuBar.h"
+#include "hull/HUWV.h"
+#include "hull/Hy.h"
+#include "hull/Pyl.h"
+#include "hull/UWXS.h"
+#include "platform/Services.h"
+#include "ui/help/HelpDictionary.h"
+#include "ui/help/InstallHelpWindows.h"
+#include "ui/location/UnitDisplay.h"
+#include "ui/main/winMain.h"
+#include "ui/startup/CD.h"
+#include "ui/startup/MsgCtr.h"
+
+namespace AppOpening {
+
+namespace {
+
+// The application's own folder; nothing is written into it.
+void makeApplicationSupportFolder() {
+    App::appSupportFolder = services().specialFolder(SpecialFolder::ApplicationData);
+    if (!App::appSupportFolder.empty()) {
+        QDir().mkpath(QString::fromStdString(App::appSupportFolder));
+    }
+}
+
+// The underwater table is to be sized and solved afresh by the main window's opening.
+void markUnderwaterTableStale() {
+    UWXS::isInitialized = false;
+    UWXS::isUptoDate_acUWA = false;
+    UWXS::isUptoDate_acUWA_cm = false;
+}
+
+}  // namespace
+
+void EarlyStartup() {
+    FileTypesCommon::_Initialize();
+    FileTypeVelmorix::_Initialize();
+    MainMenuBar::Instance();
+    App::RegisterMenuHandlers();
+    InstallHelpWindows();
+}
+
+Outcome Event_Opening() {
+    makeApplicationSupportFolder();
+    Help::FillDictionaryFromHELP_TEXT();
+    App::developMode = App::Version::stageCode == App::Version::finalStage ? 0 : 1;
+    App::bDeveloper = true;
+    App::Kavra = KayakInfo();
+    UnitDisplay::whichImperial = 1;
+    UnitDisplay::whichImperialSqu = 4;
+    if (App::ChooseDesign() == App::DesignChoice::Quit) {
+        return Outcome::Quit;
+    }
+    CD::activeName = App::Kavra.rsValue("Name");
+    CD::InitializeMemoryDictionary();
+    Pyl::Initialize();
+    Hy::FillAll();
+    Pyl::UpdateAncillaryDataAllPolylines();
+    markUnderwaterTableStale();
+    HUWV::InitializePointProperties();
+    MsgCtr::InitializeMCD();
+    CD::winHt = 1280;
+    winMain* window = winMain::Instance();
+    window->setWindowTitle(
+        QString::fromStdString(App::Kavra.rsValue("Name") + " - App Under Development"));
+    return Outcome::Opened;
+}
+
+}  // namespace AppOpening

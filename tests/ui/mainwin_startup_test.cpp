@@ -1,0 +1,134 @@
+// The start-up road: the design answered through the services, the start-up state, the window's
+// opening and what it leaves before the draw timer fires; the quit when no design is chosen.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "MainWindowFixture.h"
+#include "ui/location/UnitDisplay.h"
+
+namespace {
+
+using StartupTest = MainWindowTest;
+
+TEST_F(StartupTest, OpensTheChosenDesignAndTitlesTheWindowWithItsName) {
+    EXPECT_EQ(opening().outcome, AppOpening::Outcome::Opened);
+    EXPECT_EQ(opening().title, "TessikX - App Under Development");
+    ASSERT_EQ(opening().openRequests.size(), 1u);
+    EXPECT_EQ(opening().openRequests[0].nameFilter, "Velmorix Design (*.txt *.text)");
+    EXPECT_TRUE(opening().errorReports.empty()) << opening().errorReports.front();
+    EXPECT_TRUE(opening().messages.empty()) << opening().messages.front();
+    EXPECT_TRUE(w().isVisible());
+}
+
+TEST_F(StartupTest, FillsTheStartUpState) {
+    ASSERT_NE(CD::dctStateMemory, nullptr);
+    EXPECT_EQ(CD::dctStateMemory->Keys(),
+              (std::vector<std::string>{"PositionMM", "InxRG_BirdProfile"}));
+    EXPECT_EQ(CD::dctStateMemory->Value("PositionMM"), 100);
+    EXPECT_EQ(CD::dctStateMemory->Value("InxRG_BirdProfile"), 0);
+    EXPECT_EQ(CD::activeName, "TessikX");
+    EXPECT_EQ(CD::winHt, 1280);
+    EXPECT_EQ(UnitDisplay::whichImperial, 1);
+    EXPECT_EQ(UnitDisplay::whichImperialSqu, 4);
+    EXPECT_EQ(App::developMode, 1);
+    EXPECT_TRUE(App::bDeveloper);
+    ASSERT_NE(MsgCtr::MCD, nullptr);
+    EXPECT_EQ(MsgCtr::MCD->Count(), 0u);
+    ASSERT_NE(Help::helpDict, nullptr);
+    EXPECT_EQ(Help::helpDict->Count(), 12u);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(App::appSupportFolder)).isDir());
+    EXPECT_TRUE(UWXS::isUptoDate_acUWA);
+    EXPECT_EQ(UWXS::acUWA.size(), 5001u);
+}
+
+TEST_F(StartupTest, OpeningSetsTheWorkingStateAndBuildsOnlyStation100) {
+    const OpeningState& s = opening();
+    EXPECT_EQ(s.iPositionX, 100);
+    EXPECT_EQ(s.iStart, 100);
+    EXPECT_EQ(s.iEnd, 100);
+    EXPECT_EQ(s.iInterval, 100);
+    EXPECT_EQ(s.iGridX, 10);
+    EXPECT_EQ(s.iScale, 10);
+    EXPECT_EQ(s.iLastSkin, 10);
+    EXPECT_EQ(s.iLastPosition, 100);
+    EXPECT_EQ(s.aiLocationXS, std::vector<int64_t>{100});
+    EXPECT_EQ(s.numberXS, 1);
+    EXPECT_EQ(s.cacheSize, 5001u);  // stations 0 to "Length"
+    EXPECT_EQ(s.builtStations, std::vector<int64_t>{100});
+    EXPECT_EQ(s.skinNodes, 0);
+    EXPECT_TRUE(s.printerMade);
+    // Until the draw timer fires only the right half of station 100 is drawn.
+    EXPECT_EQ(s.sectionGroups, 1);
+}
+
+TEST_F(StartupTest, TheDrawTimerRunsOnceASecondAfterTheOpening) {
+    QTimer* timer = w().tiDrawPosition();
+    EXPECT_TRUE(timer->isSingleShot());
+    EXPECT_EQ(timer->interval(), 1000);
+}
+
+TEST_F(StartupTest, TheTimedDrawShowsBothHalvesAndTheSkin) {
+    w().cnvCX()->ClearGroup2D(cnIsotropic::enGroup2D_Property::g2D_Polylines);
+    w().iPositionX = 2000;
+    w().tiDrawPosition_Action();
+    EXPECT_EQ(w().iLastPosition, 2000);
+    // Section, its mirror, skin and its mirror.
+    EXPECT_EQ(w().cnvCX()->g2D_Polylines->Count(), 4);
+    EXPECT_EQ(w().cnvCX()->g2D_HorizontalLines->Count(), 2);
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+TEST_F(StartupTest, SecondRequestReturnsTheSameWindow) {
+    winMain* first = winMain::ExistingInstance();
+    EXPECT_EQ(winMain::Instance(), first);
+    EXPECT_EQ(w().iPositionX, 100);
+}
+
+TEST_F(StartupTest, MenuCommandSampleOneRunsTheWindowsHandler) {
+    ASSERT_TRUE(MenuHandlers::IsRegistered("SampleSampleOne"));
+    EXPECT_TRUE(MenuHandlers::Invoke("SampleSampleOne"));
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"SampleOne: winMain Override"});
+}
+
+TEST_F(StartupTest, QuitEndsTheProgramWithExitCode0) {
+    quitCodes().clear();
+    w().pbQuit()->click();
+    EXPECT_EQ(quitCodes(), std::vector<int>{0});
+}
+
+// --- No design chosen --------------------------------------------------------------------------
+
+class StartupQuitTest : public ServicesTest {
+  protected:
+    void TearDown() override {
+        resetProgramState();
+        ServicesTest::TearDown();
+    }
+};
+
+TEST_F(StartupQuitTest, CancellingTheDesignDialogQuitsBeforeAnyWindow) {
+    // No answer queued: the dialog is cancelled.
+    EXPECT_EQ(AppOpening::Event_Opening(), AppOpening::Outcome::Quit);
+    EXPECT_EQ(svc().openRequests.size(), 1u);
+    EXPECT_EQ(winMain::ExistingInstance(), nullptr);
+    EXPECT_EQ(CD::dctStateMemory, nullptr);
+    EXPECT_TRUE(Pyl::deckProfile == nullptr);
+}
+
+TEST_F(StartupQuitTest, TheApplicationFolderIsMadeWhenMissingAndKeptWhenThere) {
+    const QString folder =
+        QString::fromStdString(svc().specialFolder(SpecialFolder::ApplicationData));
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    AppOpening::Event_Opening();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(App::appSupportFolder, folder.toStdString());
+    AppOpening::Event_Opening();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+}  // namespace
