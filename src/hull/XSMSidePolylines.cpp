@@ -19,9 +19,16 @@ int64_t heldCount(int64_t n) {
     return std::clamp<int64_t>(n, 10, 200);
 }
 
+// The segment's samples. A side is a right half: where a strongly hollow side would bend across
+// the centre line (its lower end lies only 4 mm off it near the ends of the hull), it follows the
+// centre line instead, so that the two halves of the section never overlap.
 std::vector<Point> samples(const BezData& segment, int64_t k) {
-    return MathRtrnPts::BezierCreatePointArray(segment.endPt1, segment.endPt2, segment.controlPt1,
-                                               segment.controlPt2, k);
+    std::vector<Point> points = MathRtrnPts::BezierCreatePointArray(
+        segment.endPt1, segment.endPt2, segment.controlPt1, segment.controlPt2, k);
+    for (Point& p : points) {
+        p.X = std::max(p.X, 0.0);
+    }
+    return points;
 }
 
 // Upper segment, then the lower one; the lower one's first sample is left out when it repeats

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <functional>
 #include <vector>
 
+#include "geometry/MathRtrnPts.h"
 #include "xsm_fixture_test.h"
 
 namespace {
@@ -65,6 +67,29 @@ TEST_F(XsmSidePolylineTest, SideRunsFromTheSeamToTheLowerEndPoint) {
             EXPECT_EQ(XSM::iPositionMostRecent, row.station);
         }
     }
+}
+
+TEST_F(XsmSidePolylineTest, SideNeverCrossesTheCentreLine) {
+    // No hollowness near the bow: the apex stands straight above the keel edge, 4 mm off the
+    // centre line, and the lower segment's crossbar control lies beyond the centre line.
+    Set("Hollowness", 0);
+    const int64_t p = kEnter - 60;
+    SetStation(p, {52.45, 317.53, 0, 47.28, 360});
+    Solved(p, 6, 0.177394);
+    XSM::CalcSideHollowBez(p);
+    const BezData& lower = *XSM::sideHollowDown;
+    const std::vector<Point> curve = MathRtrnPts::BezierCreatePointArray(
+        lower.endPt1, lower.endPt2, lower.controlPt1, lower.controlPt2, 16);
+    ASSERT_LT(std::min_element(curve.begin(), curve.end(),
+                               [](const Point& a, const Point& b) { return a.X < b.X; })
+                  ->X,
+              0);
+    XSM::CalcSideHollowBezPoly(p, 32);
+    const std::vector<Point> nodes = Nodes(XSM::polySide);
+    ASSERT_EQ(nodes.size(), 31u);
+    EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(), [](const Point& n) { return n.X < 0; }), 0);
+    EXPECT_GT(std::count_if(nodes.begin(), nodes.end(), [](const Point& n) { return n.X == 0; }),
+              0);
 }
 
 TEST_F(XsmSidePolylineTest, EachBuildReplacesTheNodeArray) {

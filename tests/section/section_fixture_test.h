@@ -103,6 +103,8 @@ class SectionTest : public ServicesTest {
         return table[static_cast<std::size_t>(station)];
     }
 
+    static const nlohmann::ordered_json& BuiltInDesign() { return builtInDesign(); }
+
   private:
     static bool& startedUp() {
         static bool done = false;

@@ -12,9 +12,9 @@ namespace {
 // deck type and side type.
 class SectionPropertiesTest : public SectionTest {
   protected:
-    static std::vector<int64_t> Stations() {
+    static std::vector<int64_t> Stations(int64_t step) {
         std::vector<int64_t> stations;
-        for (int64_t p = 0; p <= kLength; p += 10) {
+        for (int64_t p = 0; p <= kLength; p += step) {
             stations.push_back(p);
         }
         for (int64_t p : {int64_t{1}, kEnter - 1, kEnter, kEnter + 1, kLeave - 1, kLeave,
@@ -27,31 +27,57 @@ class SectionPropertiesTest : public SectionTest {
     struct Variant {
         int64_t deckType;
         int64_t sideType;
+        const char* shapeKey = nullptr;  // a shape value changed as well
+        int64_t shapeValue = 0;
+        int64_t step = 10;  // stations sampled
     };
 
+    // The built-in design at every station, every deck type with every side type, and the
+    // extremes of the shape values.
     static std::vector<Variant> Variants() {
-        std::vector<Variant> variants;
+        std::vector<Variant> variants = {{0, 2, nullptr, 0, 1}};
         for (int64_t deck = 0; deck <= 3; ++deck) {
             for (int64_t side = 0; side <= 3; ++side) {
                 variants.push_back({deck, side});
             }
         }
+        for (const Variant& shape : std::vector<Variant>{{1, 2, "ArchFlatness", 0},
+                                                         {1, 2, "ArchSharpness", 0},
+                                                         {1, 2, "ArchSharpness", 40},
+                                                         {2, 2, "DeckBezierShallow", 0},
+                                                         {2, 2, "DeckBezierShallow", 10},
+                                                         {0, 0, "Hollowness", 0},
+                                                         {0, 0, "Hollowness", 90},
+                                                         {0, 2, "SideBezierShallow", 0},
+                                                         {0, 2, "SideBezierShallow", 9}}) {
+            variants.push_back(shape);
+        }
         return variants;
+    }
+
+    static void Apply(const Variant& v) {
+        App::Kavra.KD = BuiltInDesign();
+        Set("DeckType", v.deckType);
+        Set("SideType", v.sideType);
+        if (v.shapeKey != nullptr) {
+            Set(v.shapeKey, v.shapeValue);
+        }
     }
 
     static bool OnHundredths(double v) { return std::abs(v * 100 - std::round(v * 100)) < 1e-6; }
 
     static std::string Where(const Variant& v, int64_t station) {
         return "deck " + std::to_string(v.deckType) + " side " + std::to_string(v.sideType) +
+               (v.shapeKey ? std::string(" ") + v.shapeKey + " " + std::to_string(v.shapeValue)
+                           : std::string()) +
                " station " + std::to_string(station);
     }
 };
 
 TEST_F(SectionPropertiesTest, StationSectionsRunFromTheDeckToTheKeel) {
-    const std::vector<int64_t> stations = Stations();
     for (const Variant& v : Variants()) {
-        Set("DeckType", v.deckType);
-        Set("SideType", v.sideType);
+        Apply(v);
+        const std::vector<int64_t> stations = Stations(v.step);
         SectionBuilder builder;
         builder.CreateSlots(kLength);
         for (int64_t p : stations) {
@@ -76,10 +102,9 @@ TEST_F(SectionPropertiesTest, StationSectionsRunFromTheDeckToTheKeel) {
 }
 
 TEST_F(SectionPropertiesTest, ResampledSectionsHaveNPlusTwoNodesOnAHundredthGrid) {
-    const std::vector<int64_t> stations = Stations();
     for (const Variant& v : Variants()) {
-        Set("DeckType", v.deckType);
-        Set("SideType", v.sideType);
+        Apply(v);
+        const std::vector<int64_t> stations = Stations(v.step);
         for (int64_t n : {int64_t{40}, int64_t{97}}) {
             for (int64_t p : stations) {
                 const auto section = SectionBuilder::CreateRtPolyApproxEqual(p, n);
