@@ -62,6 +62,15 @@ TEST_F(SectionApproxEqualTest, InsideTheUnderwaterSpan) {
     ASSERT_NE(XSM::polyUW, nullptr);
 }
 
+TEST_F(SectionApproxEqualTest, DeckPartSharesTheSectionsNodeArray) {
+    const auto section = SectionBuilder::CreateRtPolyApproxEqual(2500, 40);
+    EXPECT_EQ(XSM::polyDeck->apNuck, section->apNuck);
+    EXPECT_EQ(XSM::polyDeck->lenPolyline, section->lenPolyline);
+    const auto next = SectionBuilder::CreateRtPolyApproxEqual(2600, 40);
+    EXPECT_NE(XSM::polyDeck->apNuck, section->apNuck);  // the next build gives the deck its own
+    EXPECT_EQ(section->nodeCount(), 42);
+}
+
 TEST_F(SectionApproxEqualTest, LengthIsCurrentAndSpacingNearlyEqual) {
     const auto section = SectionBuilder::CreateRtPolyApproxEqual(2500, 100);
     const std::vector<Point>& nodes = section->nodes();

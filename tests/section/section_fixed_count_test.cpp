@@ -75,6 +75,12 @@ TEST_F(SectionFixedCountTest, RoundingAndCounts) {
     EXPECT_EQ(asBuilt->lenPolyline, 0);  // lengths are left to the reader
 }
 
+TEST_F(SectionFixedCountTest, DeckPartSharesTheSectionsNodeArray) {
+    const auto section = SectionBuilder::CreateRtPolyNew(2500, 40);
+    EXPECT_EQ(XSM::polyDeck->apNuck, section->apNuck);
+    EXPECT_EQ(XSM::polyDeckSideUW->nodeCount(), 0);  // left as it was
+}
+
 TEST_F(SectionFixedCountTest, UnknownSideType) {
     Set("SideType", 5);
     EXPECT_EQ(SectionBuilder::CreateRtPolyNewOld(2500), nullptr);
