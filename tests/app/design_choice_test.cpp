@@ -231,10 +231,13 @@ TEST_F(ChooseDesignTest, ControlPointsTheFileHoldsAreKeptAndOnlyTheMissingOnesAd
 
 TEST_F(ChooseDesignTest, ADesignHoldingAllEightControlPointsIsLeftAsParsed) {
     nlohmann::ordered_json design = builtInDesign();
-    int i = 0;
-    for (const char* key : {"CP_HullBowX", "CP_HullBowY", "CP_HullEnterX", "CP_HullEnterY",
-                            "CP_HullLeaveX", "CP_HullLeaveY", "CP_HullSternX", "CP_HullSternY"}) {
-        design[key] = ++i;
+    // Values that differ from the defaults and lie inside their curves, mixing number kinds.
+    const std::pair<const char*, nlohmann::ordered_json> points[] = {
+        {"CP_HullBowX", 10},     {"CP_HullBowY", 160},    {"CP_HullEnterX", 110},
+        {"CP_HullEnterY", 90.5}, {"CP_HullLeaveX", 4970}, {"CP_HullLeaveY", 91},
+        {"CP_HullSternX", 4990}, {"CP_HullSternY", 92}};
+    for (const auto& [key, value] : points) {
+        design[key] = value;
     }
     std::string text = design.dump();
     answer({writeTemp("all.txt", text)});
