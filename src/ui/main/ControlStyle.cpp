@@ -1,11 +1,37 @@
 #include "ui/main/ControlStyle.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
+#include <algorithm>
 
 namespace ControlStyle {
+
+namespace {
+
+// A round "?" badge drawn here, so that the button looks alike on every desktop theme.
+QIcon helpIcon(const QPalette& palette) {
+    constexpr int kSide = 18;
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter g(&picture);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(palette.color(QPalette::Mid), 1));
+    g.setBrush(palette.color(QPalette::Button));
+    g.drawEllipse(QRectF(0.5, 0.5, kSide - 1, kSide - 1));
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(12);
+    g.setFont(font);
+    g.setPen(palette.color(QPalette::ButtonText));
+    g.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, QStringLiteral("?"));
+    return QIcon(picture);
+}
+
+}  // namespace
 
 QFont SmallSystemFont() {
     QFont font = QApplication::font();
@@ -25,7 +51,7 @@ QFont BoldSystemFont() {
 
 void MakeHelpButton(QPushButton& button) {
     button.setText(QString());
-    button.setIcon(button.style()->standardIcon(QStyle::SP_DialogHelpButton));
+    button.setIcon(helpIcon(button.palette()));
     button.setFlat(true);
 }
 
