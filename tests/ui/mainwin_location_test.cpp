@@ -484,3 +484,78 @@ TEST_F(LocationTest, ImperialLabelOpensWithTheRememberedPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The worked example of the views' world windows: "Length" 5200, "MaxSeamWth" 601, "Draft" 130
+// and the deck's highest node at 345.8 mm (150 and 312.7 for the cross-section view).
+class WorldWindowTest : public LocationTest {
+  protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        saved_ = App::Kavra.KD;
+        PolylineG& deck = *Pyl::deckProfile;
+        savedTop_ = deck.nodes()[deck.maxY_Index].Y;
+    }
+    void TearDown() override {
+        App::Kavra.KD = saved_;
+        PolylineG& deck = *Pyl::deckProfile;
+        deck.nodes()[deck.maxY_Index].Y = savedTop_;
+        w().rgBirdProfile()->SetSelectedIndex(0);
+        w().SetUp_cnvCX();
+        w().SetUp_cnvPosition();
+        w().DrawBirdProfile();
+        LocationTest::TearDown();
+    }
+    void setDesign(int64_t length, double seamWidth, double draft, double deckTop) {
+        App::Kavra.KD["Length"] = length;
+        App::Kavra.KD["MaxSeamWth"] = seamWidth;
+        App::Kavra.KD["Draft"] = draft;
+        PolylineG& deck = *Pyl::deckProfile;
+        deck.nodes()[deck.maxY_Index].Y = deckTop;
+    }
+    nlohmann::ordered_json saved_;
+    double savedTop_ = 0;
+};
+
+TEST_F(WorldWindowTest, PlanAndProfileLimits) {
+    setDesign(5200, 601, 130, 345.8);
+    cnIsotropic& v = view();
+    w().SetUp_cnvPosition();
+    EXPECT_EQ(v.xMin, 0);
+    EXPECT_EQ(v.xMax, 5200);
+    EXPECT_EQ(v.yMin, -300);
+    EXPECT_EQ(v.yMax, 300);
+    EXPECT_EQ(App::Kavra.approxMaxDeckHt, 345);
+    // One scale for both axes, the length limiting: 6 pixels free at each end.
+    const double s = std::min((262.0 - 12) / 600, (1080.0 - 12) / 5200);
+    EXPECT_DOUBLE_EQ(v.xToPixel, s);
+    EXPECT_DOUBLE_EQ(v.yToPixel, -s);
+    EXPECT_EQ(v.xPixelFromX(0.0), 6);
+    EXPECT_EQ(v.xPixelFromX(5200.0), 1074);
+    EXPECT_EQ(v.xWorldFromX(6), 0.0);
+
+    w().rgBirdProfile()->SetSelectedIndex(1);
+    w().SetUp_cnvPosition();
+    EXPECT_EQ(v.yMin, -130);
+    EXPECT_EQ(v.yMax, 345);
+    EXPECT_EQ(App::Kavra.approxMaxDeckHt, 345);
+}
+
+TEST_F(WorldWindowTest, CrossSectionLimits) {
+    setDesign(5000, 601, 150, 312.7);
+    w().SetUp_cnvCX();
+    cnIsotropic& cx = *w().cnvCX();
+    EXPECT_EQ(cx.xMin, -300);
+    EXPECT_EQ(cx.xMax, 300);
+    EXPECT_EQ(cx.yMin, -150);
+    EXPECT_EQ(cx.yMax, 312);
+    // 462 mm of height in 509 - 12 pixels limits the scale; the middle of the window falls on
+    // the middle of the canvas.
+    const double s = std::min((509.0 - 12) / 462, (620.0 - 12) / 600);
+    EXPECT_DOUBLE_EQ(cx.xToPixel, s);
+    EXPECT_EQ(cx.xZeroPix, 310);
+    EXPECT_EQ(cx.yZeroPix, 255 + std::llround(s * 81));
+}
+
+}  // namespace
