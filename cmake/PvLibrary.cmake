@@ -22,6 +22,8 @@ function(pv_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE pv_test_support ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE PV_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  # Light optimisation: test sources compile fastest at -O1 and still run quickly.
+  target_compile_options(${name} PRIVATE -O1)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
