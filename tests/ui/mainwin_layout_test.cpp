@@ -351,6 +351,17 @@ TEST_F(LayoutTest, WideningAndHeighteningFollowTheLocks) {
     EXPECT_TRUE(svc().errorReports.empty());
 }
 
+TEST_F(LayoutTest, GrowingAndShrinkingBackBeforeTheSizeSettlesRestoresTheLayout) {
+    resizeContent(QSize(1800, 1100));
+    EXPECT_EQ(windowRect(w().pbQuit()), QRect(1720, 1060, 60, 20));
+    resizeContent(QSize(1440, 900));
+    EXPECT_TRUE(w().resizeSettleTimer()->isActive());
+    EXPECT_EQ(windowRect(w().pbQuit()), QRect(1360, 860, 60, 20));
+    EXPECT_EQ(windowRect(w().cnvCX()), QRect(20, 370, 620, 509));
+    waitForSettledResize();
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
 TEST_F(LayoutTest, TheWindowCannotBeMadeSmallerThanItsLayout) {
     resizeContent(QSize(1000, 600));
     EXPECT_EQ(content()->size(), QSize(1440, 900));

@@ -54,7 +54,7 @@ void winMain::ReleaseInstance() {
     implicitInstance = nullptr;
 }
 
-winMain::winMain() : QMainWindow(nullptr), locks_(kLayoutSize), settledSize_(kLayoutSize) {
+winMain::winMain() : QMainWindow(nullptr), locks_(kLayoutSize), laidOutSize_(kLayoutSize) {
     // The property initialiser has run (the members' initial values); then the frame, the
     // controls with their bindings, the menu handler, the controls' opening handlers and last
     // the window's own opening.
@@ -77,8 +77,9 @@ bool winMain::IsEventImplemented(const std::string& eventName) const {
 
 bool winMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == content_ && event->type() == QEvent::Resize &&
-        content_->size() != settledSize_) {
-        locks_.apply(content_->size());
+        content_->size() != laidOutSize_) {
+        laidOutSize_ = content_->size();
+        locks_.apply(laidOutSize_);
         Event_Resizing();
         resizeSettle_->start();
     }

@@ -271,7 +271,7 @@ class winMain : public QMainWindow {
 
     QWidget* content_ = nullptr;
     EdgeLocks locks_;
-    QSize settledSize_;
+    QSize laidOutSize_;  // the content size the controls were last placed for
     QTimer* resizeSettle_ = nullptr;
     struct TabStop {
         QWidget* container;

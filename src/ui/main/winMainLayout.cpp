@@ -143,10 +143,7 @@ void winMain::_Layout() {
     resizeSettle_ = new QTimer(this);
     resizeSettle_->setSingleShot(true);
     resizeSettle_->setInterval(kResizeSettleMs);
-    connect(resizeSettle_, &QTimer::timeout, this, [this] {
-        settledSize_ = content_->size();
-        Event_Resized();
-    });
+    connect(resizeSettle_, &QTimer::timeout, this, [this] { Event_Resized(); });
 }
 
 // --- Placing controls ------------------------------------------------------------------------

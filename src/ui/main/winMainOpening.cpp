@@ -24,7 +24,8 @@ int64_t openingStation(int64_t length) {
 
 void winMain::Event_Opening() {
     guarded(where::windowEvent("winMain", "Opening"), [&] {
-        const int64_t first = openingStation(designLength());
+        const int64_t length = designLength();
+        const int64_t first = openingStation(length);
         iPositionX = first;
         iStart = first;
         iEnd = first;
@@ -35,7 +36,6 @@ void winMain::Event_Opening() {
         iLastSkin = udSkin()->udValue;
         iLastPosition = iPositionX;
         // The 3-D station object (theDXF) is made by the 3-D export when it is built.
-        const int64_t length = designLength();
         sections.CreateSlots(length);
         sections.pySkinRight = PolylineG();
         sections.pySkinRightBisector = PolylineG();
