@@ -2,12 +2,15 @@
 // opening and what it leaves before the draw timer fires; the quit when no design is chosen.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
 #include <algorithm>
 
 #include "MainWindowFixture.h"
+#include "app/FileTypeVelmorix.h"
+#include "app/FileTypesCommon.h"
 #include "ui/location/UnitDisplay.h"
 
 namespace {
@@ -129,6 +132,37 @@ TEST_F(StartupQuitTest, TheApplicationFolderIsMadeWhenMissingAndKeptWhenThere) {
     AppOpening::Event_Opening();
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+TEST_F(StartupQuitTest, ADesignWithoutANameTitlesTheWindowWithTheSuffixAlone) {
+    std::string design = readFile(sampleDesignPath());
+    const std::string name = "\"Name\": \"TessikX\"";
+    ASSERT_NE(design.find(name), std::string::npos);
+    design.replace(design.find(name), name.size(), "\"Name\": \"\"");
+    const std::string path = home() + "/Unnamed.txt";
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(design.data(), static_cast<qint64>(design.size()));
+    }
+    svc().openAnswers.push_back(path);
+    ASSERT_EQ(AppOpening::Event_Opening(), AppOpening::Outcome::Opened);
+    EXPECT_EQ(winMain::ExistingInstance()->windowTitle().toStdString(), " - App Under Development");
+    EXPECT_EQ(CD::activeName, "");
+}
+
+TEST_F(StartupQuitTest, EarlyStepDeclaresTypesMenuHandlersAndMessageWindows) {
+    AppOpening::EarlyStartup();
+    EXPECT_NE(FileTypeVelmorix::Velmorix(), nullptr);
+    EXPECT_NE(FileTypesCommon::TextThing(), nullptr);
+    for (const char* item : {"SampleSampleOne", "miAbout", "SampleSampleTwo"}) {
+        EXPECT_TRUE(MenuHandlers::IsRegistered(item)) << item;
+    }
+    EXPECT_TRUE(static_cast<bool>(App::showAboutBox));
+    EXPECT_TRUE(static_cast<bool>(App::showTimed));
+    // Without the main window the application's own handler answers.
+    EXPECT_TRUE(MenuHandlers::Invoke("SampleSampleOne"));
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"SampleOne: App"});
 }
 
 }  // namespace
