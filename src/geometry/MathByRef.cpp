@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "geometry/MathRtrnPt.h"
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Services.h"
 

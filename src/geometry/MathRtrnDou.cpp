@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/MathByRef.h"
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Rounding.h"
 #include "platform/Services.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "geometry/MathByRef.h"
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Services.h"
 

@@ -6,7 +6,7 @@
 #include "geometry/MathByRef.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPts.h"
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 #include "hull/HUWV.h"
 #include "hull/HyTables.h"
 #include "hull/XSMState.h"

@@ -3,7 +3,7 @@
 
 #include "geometry/MathRtrnBool.h"
 #include "geometry/MathRtrnPt.h"
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Rounding.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
 #include "polyline/PolylineG.h"

@@ -5,8 +5,8 @@
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Services.h"
+#include "platform/UlpEquality.h"
 #include "util/Dou2Array.h"
-#include "util/DouUlpEquality.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr double kAdjacentTolerance = 1e-5;
 
 int64_t lowestRowWithin5Ulps(const std::vector<double>& column, int64_t lastIndex, double value) {
     for (int64_t row = 0; row <= lastIndex; ++row) {
-        if (douEqualWithinUlps(checked::at(column, row), value, kSearchUlps)) {
+        if (equalWithinUlps(checked::at(column, row), value, kSearchUlps)) {
             return row;
         }
     }

@@ -1,4 +1,4 @@
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 
 #include <bit>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/UlpEquality.h"
+#include "platform/UlpEquality.h"
 
 namespace {
 
