@@ -70,10 +70,7 @@ void winMain::DrawUpdate_cnCX() {
 
 void winMain::cnvCX_Open_Instance(cnIsotropic&) {
     static constexpr Location kWhere =
-        where::make({"winMain", "cnvCX", "Open_Instance"},
-                    {{"CUSTOM_CONTROL_NAME", "cnIsotropic"},
-                     {"CUSTOM_CONTROL_INSTANCE: ", "cnvCX"},
-                     {"WINDOW: ", "winMainEVENT HANDLER: Open_Instance"}});
+        where::customControlInstance("winMain", "cnvCX", "cnIsotropic", "Open_Instance");
     guarded(kWhere, [&] { SetUp_cnvCX(); });
 }
 
@@ -87,8 +84,6 @@ void winMain::udSkin_Opening() {
 
 void winMain::udSkin_Click(UpDownLimited&) {
     static constexpr Location kWhere =
-        where::make({"winMain", "udSkin", "Click"}, {{"CUSTOM_CONTROL_NAME", "UpDownLimited"},
-                                                     {"CUSTOM_CONTROL_INSTANCE: ", "udSkin"},
-                                                     {"WINDOW: ", "winMainEVENT HANDLER: Click"}});
+        where::customControlInstance("winMain", "udSkin", "UpDownLimited", "Click");
     guarded(kWhere, [&] { PositionDisplay(); });
 }

@@ -104,11 +104,8 @@ void winMain::pbHelpDXF_Pressed() {
 
 // The detail starts at 50; a change made by code is not the user's, so it reaches no handler.
 void winMain::slCAD_Detail_Instance_Opening(SliderNoChange& slider) {
-    static constexpr Location kWhere =
-        where::make({"winMain", "slCAD_Detail", "Instance_Opening"},
-                    {{"CUSTOM_CONTROL_NAME", "SliderNoChange"},
-                     {"CUSTOM_CONTROL_INSTANCE: ", "slCAD_Detail"},
-                     {"WINDOW: ", "winMainEVENT HANDLER: Instance_Opening"}});
+    static constexpr Location kWhere = where::customControlInstance(
+        "winMain", "slCAD_Detail", "SliderNoChange", "Instance_Opening");
     guarded(kWhere, [&] {
         slider.respondToChange = false;
         slider.setValue(50);
@@ -117,11 +114,8 @@ void winMain::slCAD_Detail_Instance_Opening(SliderNoChange& slider) {
 
 // A new detail needs a new scattered point cloud.
 void winMain::slCAD_Detail_Instance_ValueChanged(SliderNoChange&) {
-    static constexpr Location kWhere =
-        where::make({"winMain", "slCAD_Detail", "Instance_ValueChanged"},
-                    {{"CUSTOM_CONTROL_NAME", "SliderNoChange"},
-                     {"CUSTOM_CONTROL_INSTANCE: ", "slCAD_Detail"},
-                     {"WINDOW: ", "winMainEVENT HANDLER: Instance_ValueChanged"}});
+    static constexpr Location kWhere = where::customControlInstance(
+        "winMain", "slCAD_Detail", "SliderNoChange", "Instance_ValueChanged");
     guarded(kWhere, [&] { ap3D_PointCloudRandom.clear(); });
 }
 

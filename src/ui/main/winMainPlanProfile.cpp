@@ -81,10 +81,7 @@ void winMain::DrawBirdProfile() {
 
 void winMain::cnvPosition_Open_Instance(cnIsotropic&) {
     static constexpr Location kWhere =
-        where::make({"winMain", "cnvPosition", "Open_Instance"},
-                    {{"CUSTOM_CONTROL_NAME", "cnIsotropic"},
-                     {"CUSTOM_CONTROL_INSTANCE: ", "cnvPosition"},
-                     {"WINDOW: ", "winMainEVENT HANDLER: Open_Instance"}});
+        where::customControlInstance("winMain", "cnvPosition", "cnIsotropic", "Open_Instance");
     guarded(kWhere, [&] {
         SetUp_cnvPosition();
         DrawBirdProfile();
