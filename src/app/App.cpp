@@ -6,15 +6,6 @@
 
 namespace App {
 
-namespace Version {
-const char* buildDate() {
-    return __DATE__;
-}
-const char* buildTime() {
-    return __TIME__;
-}
-}  // namespace Version
-
 void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds) {
     if (showTimed) {
         showTimed(message, title, flag, seconds);

@@ -41,9 +41,7 @@ inline constexpr int64_t nonReleaseVersion = 23;
 inline constexpr const char* versionText = "260103";
 inline constexpr const char* legalNotice = "Copyright the makers of PrintVelmorix";
 inline constexpr const char* description = "";
-// When this program was built ("Mar  7 2025" and "09:05:04", as the compiler writes them).
-const char* buildDate();
-const char* buildTime();
+// The build moment the About box shows is kept with the About box's version data.
 }  // namespace Version
 
 // --- Design choice -------------------------------------------------------------------------
