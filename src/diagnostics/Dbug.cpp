@@ -1,6 +1,7 @@
 #include "diagnostics/Dbug.h"
 
 #include <QString>
+#include <optional>
 
 #include "diagnostics/ColorTools.h"
 #include "platform/ErrorHandling.h"
@@ -36,7 +37,8 @@ std::string colourText(const Color& c) {
            " \u00a7 " + ColorTools::NameCloseK_Color(c, 0);
 }
 
-std::string valueText(const std::string& label, const Value& value) {
+// The text of the kinds both the data list and ToStringBasicTypes write; nothing for the others.
+std::optional<std::string> basicText(const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Nil:
             return "Nil";
@@ -49,12 +51,24 @@ std::string valueText(const std::string& label, const Value& value) {
             return value.toString();
         case Value::Kind::Boolean:
             return value.toBool() ? "True" : "False";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string valueText(const std::string& label, const Value& value) {
+    if (std::optional<std::string> text = basicText(value)) {
+        return *text;
+    }
+    switch (value.kind()) {
         case Value::Kind::Colour:
             return colourText(value.toColor());
         case Value::Kind::Point2D:
             return pointText(value.toPoint());
         case Value::Kind::Object:
             return "Some Object that Dbug.DataAdd cannot handle";
+        default:
+            break;
     }
     services().messageBox("Unexpected result: Dbug.DataAdd " + label + " was of type " +
                           plainText(Dbug::TypeNumber(value)));
@@ -152,23 +166,12 @@ bool DataToDisk(const std::string& name) {
 
 std::string ToStringBasicTypes(const Value& value) {
     return guarded(where::moduleMethod("Dbug", "ToStringBasicTypes"), [&]() -> std::string {
-        switch (value.kind()) {
-            case Value::Kind::Nil:
-                return "Nil";
-            case Value::Kind::Int32:
-            case Value::Kind::Int64:
-                return plainText(value.toInt64());
-            case Value::Kind::Double:
-                return plainText(value.toDouble());
-            case Value::Kind::Text:
-                return value.toString();
-            case Value::Kind::Boolean:
-                return value.toBool() ? "True" : "False";
-            default:
-                services().messageBox("Unexpected result: Dbug.ToStringBasicTypes was of type " +
-                                      plainText(TypeNumber(value)));
-                return {};
+        if (std::optional<std::string> text = basicText(value)) {
+            return *text;
         }
+        services().messageBox("Unexpected result: Dbug.ToStringBasicTypes was of type " +
+                              plainText(TypeNumber(value)));
+        return {};
     });
 }
 
