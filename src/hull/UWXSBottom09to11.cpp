@@ -44,6 +44,18 @@ void WriteJunction(UWArea& rec, bool waterLeg, const Point& junction) {
     }
 }
 
+// The area of a type-9 outline whose junction has slid along one angle line: the diagonal's
+// area, the triangle of the straight leg and the diagonal, and the arc's segment over the chord
+// from the junction to the far edge point.
+double SlideArea(double chord, double chordRise, double lineAngle, double legLength,
+                 double availableAngle) {
+    const double chordAngle = std::asin(chordRise / chord) - lineAngle;
+    return HUWV::diagonalAreaPlus +
+           MathRtrnDou::TriangleArea2SidesIncludeAngle(legLength, HUWV::diagonalLength,
+                                                       availableAngle) +
+           MathRtrnDou::ChordArea_1Chord2ChordAngle(chord, chordAngle);
+}
+
 }  // namespace
 
 double Bottom10(int64_t positionMM, bool& taken) {
@@ -101,14 +113,9 @@ double AreaBottom9WaterSlide(const Point& junction) {
         at("AreaBottom9WaterSlide"),
         [&] {
             const Point& keelEdge = HUWV::pDraftEdgeMinArea;
-            const double chord = DistanceTo(junction, keelEdge);
-            const double chordAngle =
-                std::asin(std::abs(junction.X - keelEdge.X) / chord) - HUWV::angSideRad;
-            return HUWV::diagonalAreaPlus +
-                   MathRtrnDou::TriangleArea2SidesIncludeAngle(
-                       DistanceTo(junction, HUWV::pLateralEdgeWaterline), HUWV::diagonalLength,
-                       HUWV::lateralAvailAng) +
-                   MathRtrnDou::ChordArea_1Chord2ChordAngle(chord, chordAngle);
+            return SlideArea(DistanceTo(junction, keelEdge), std::abs(junction.X - keelEdge.X),
+                             HUWV::angSideRad, DistanceTo(junction, HUWV::pLateralEdgeWaterline),
+                             HUWV::lateralAvailAng);
         },
         0.0);
 }
@@ -118,14 +125,9 @@ double AreaBottom9KeelSlide(const Point& junction) {
         at("AreaBottom9KeelSlide"),
         [&] {
             const Point& waterlineEdge = HUWV::pLateralEdgeWaterline;
-            const double chord = DistanceTo(junction, waterlineEdge);
-            const double chordAngle =
-                std::asin(std::abs(junction.Y - waterlineEdge.Y) / chord) - HUWV::angBottomRad;
-            return HUWV::diagonalAreaPlus +
-                   MathRtrnDou::TriangleArea2SidesIncludeAngle(
-                       DistanceTo(junction, HUWV::pDraftEdgeMinArea), HUWV::diagonalLength,
-                       HUWV::medialAvailAng) +
-                   MathRtrnDou::ChordArea_1Chord2ChordAngle(chord, chordAngle);
+            return SlideArea(DistanceTo(junction, waterlineEdge),
+                             std::abs(junction.Y - waterlineEdge.Y), HUWV::angBottomRad,
+                             DistanceTo(junction, HUWV::pDraftEdgeMinArea), HUWV::medialAvailAng);
         },
         0.0);
 }
