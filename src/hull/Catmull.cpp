@@ -17,24 +17,15 @@ void Catmull::CatmullMultiSegment(const std::vector<Point>& controlPoints, int64
     guarded(where::classMethod("Catmull", "CatmullMultiSegment"), [&] {
         const double alpha = CatmullKernel::Alpha(exponentSetting);
         const int64_t b = CatmullKernel::Clamp(samplesPerSegment, 4, 500);
-        if (!CatmullChecks::InXOrder(controlPoints)) {
-            services().messageBox(
-                "CatmullMultiSegment passed values not in order along the x axis: x0 > x1");
-            return;
-        }
-        if (auto refusal =
-                CatmullChecks::MultiSegmentRefusal("CatmullMultiSegment", controlPoints, alpha)) {
+        if (auto refusal = CatmullChecks::MultiSegmentRefusal(controlPoints, alpha)) {
             services().messageBox(*refusal);
             return;
         }
         const int64_t n = static_cast<int64_t>(controlPoints.size());
         ArrayUtilsPythonInspired::PointArrayResize(curve, (n - 3) * b - 1);
         std::size_t next = 0;
-        for (int64_t j = 1; j <= n - 3; ++j) {
-            const Segment segment(controlPoints[j - 1], controlPoints[j], controlPoints[j + 1],
-                                  controlPoints[j + 2], alpha);
-            segment.Sample(b, [&](double, const Point& sample) { curve[next++] = sample; });
-        }
+        CatmullKernel::SampleSegments(controlPoints, alpha, b,
+                                      [&](double, const Point& sample) { curve[next++] = sample; });
         CatmullJoints::RemoveJoints(curve);
     });
 }

@@ -4,6 +4,8 @@
 
 namespace CatmullChecks {
 
+namespace {
+
 bool InXOrder(const std::vector<Point>& controlPoints) {
     for (std::size_t k = 1; k < controlPoints.size(); ++k) {
         if (controlPoints[k - 1].X > controlPoints[k].X) {
@@ -13,10 +15,14 @@ bool InXOrder(const std::vector<Point>& controlPoints) {
     return true;
 }
 
-std::optional<std::string> MultiSegmentRefusal(std::string_view operation,
-                                               const std::vector<Point>& controlPoints,
+}  // namespace
+
+std::optional<std::string> MultiSegmentRefusal(const std::vector<Point>& controlPoints,
                                                double alpha) {
-    const std::string who(operation);
+    const std::string who = "CatmullMultiSegment";
+    if (!InXOrder(controlPoints)) {
+        return who + " passed values not in order along the x axis: x0 > x1";
+    }
     if (controlPoints.size() < 3) {
         return who +
                " passed fewer than three control points: " + std::to_string(controlPoints.size()) +

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Point.h"
@@ -12,12 +11,10 @@
 // The input checks of the Catmull forms; each returns the message box text of a refusal.
 namespace CatmullChecks {
 
-// Every consecutive pair in X order (equal X passes).
-bool InXOrder(const std::vector<Point>& controlPoints);
-
-// Fewer than three control points, or consecutive control points that cannot carry a knot.
-std::optional<std::string> MultiSegmentRefusal(std::string_view operation,
-                                               const std::vector<Point>& controlPoints,
+// The refusal of CatmullMultiSegment, in this order: control points out of X order (equal X
+// passes), fewer than three control points, or consecutive control points that cannot carry a
+// knot.
+std::optional<std::string> MultiSegmentRefusal(const std::vector<Point>& controlPoints,
                                                double alpha);
 
 // The three X order tests of one segment, in order, then its knot intervals.

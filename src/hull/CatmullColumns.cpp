@@ -17,24 +17,15 @@ void Catmull::CatmullMultiSegment(const std::vector<Point>& controlPoints, int64
     guarded(where::classMethod("Catmull", "CatmullMultiSegment"), [&] {
         const double alpha = CatmullKernel::Alpha(exponentSetting);
         const int64_t b = CatmullKernel::Clamp(samplesPerSegment, 5, 100);
-        if (!CatmullChecks::InXOrder(controlPoints)) {
-            services().messageBox(
-                "CatmullMultiSegment passed values not in order along the x axis: x0 > x1");
-            return;
-        }
-        if (auto refusal =
-                CatmullChecks::MultiSegmentRefusal("CatmullMultiSegment", controlPoints, alpha)) {
+        if (auto refusal = CatmullChecks::MultiSegmentRefusal(controlPoints, alpha)) {
             services().messageBox(*refusal);
             return;
         }
         const int64_t n = static_cast<int64_t>(controlPoints.size());
         curve.ResizeTo((n - 3) * b - 1);
         int64_t row = 0;
-        for (int64_t j = 1; j <= n - 3; ++j) {
-            const Segment segment(controlPoints[j - 1], controlPoints[j], controlPoints[j + 1],
-                                  controlPoints[j + 2], alpha);
-            segment.Sample(b, [&](double, const Point& p) { curve.Set(row++, p.X, p.Y); });
-        }
+        CatmullKernel::SampleSegments(controlPoints, alpha, b,
+                                      [&](double, const Point& p) { curve.Set(row++, p.X, p.Y); });
         for (int64_t c = curve.LastIndex(); c >= 1; --c) {
             if (std::abs(curve.Get1(c) - curve.Get1(c - 1)) < 1e-5) {
                 curve.RemoveAt(c);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Point.h"
 
@@ -90,5 +91,17 @@ struct Segment {
         }
     }
 };
+
+// Samples the segments of a run of control points in turn, each `samplesPerSegment` times:
+// segment j runs from control point j to j + 1, shaped by its neighbours.
+template <class Emit>
+void SampleSegments(const std::vector<Point>& controlPoints, double alpha,
+                    int64_t samplesPerSegment, Emit&& emit) {
+    for (std::size_t j = 1; j + 2 < controlPoints.size(); ++j) {
+        Segment(controlPoints[j - 1], controlPoints[j], controlPoints[j + 1], controlPoints[j + 2],
+                alpha)
+            .Sample(samplesPerSegment, emit);
+    }
+}
 
 }  // namespace CatmullKernel
