@@ -1,11 +1,7 @@
-#include <algorithm>
-
-#include "app/App.h"
 #include "geometry/MathByRef.h"
 #include "platform/ErrorHandling.h"
-#include "platform/Services.h"
 #include "section/SectionBuilder.h"
-#include "util/RtrnDateString.h"
+#include "section/SectionSkin.h"
 
 // The corner-bisector skin offset: every interior node moved by the thickness along the bisector
 // of its corner, to the side nearer the centre point; nothing is removed.
@@ -14,25 +10,15 @@ namespace {
 
 constexpr double kSnapTolerance = 1e-5;
 
-double squaredDistance(const Point& p, const Point& centre) {
-    return p.X * p.X + (p.Y - centre.Y) * (p.Y - centre.Y);
-}
-
 }  // namespace
 
 void SectionBuilder::CreateRtSkinPolyBisector(int64_t station, int64_t skinThickness) {
     guarded(where::windowMethod("winMain", "CreateRtSkinPolyBisector"), [&] {
-        station = std::max<int64_t>(1, station);
-        station = std::min<int64_t>(station, App::Kavra.riValue("Length") - 1);
+        station = SectionSkin::HeldStation(station);
         const PolylineG* section = cachedSection(station);
         std::vector<Point>& outline = pySkinRightBisector.nodes();
         outline.clear();
-        if (skinThickness == 0) {
-            services().systemLog(
-                "2025 § 03/26/25 1708 ¢ • " + RtrnDateString::rsAlphaTime(12, false) +
-                " • CreateRtSkinPoly called and there is no skin thickness present");
-            services().messageBox(
-                "CreateRtSkinPoly called when there is no skin thickness which should not happen");
+        if (!SectionSkin::ThicknessPresent(skinThickness)) {
             return;
         }
         if (section == nullptr) {
@@ -48,7 +34,10 @@ void SectionBuilder::CreateRtSkinPolyBisector(int64_t station, int64_t skinThick
             Point b;
             MathByRef::BisectorPointsLineSegmentJunctionVector(nodes[k - 1], nodes[k], nodes[k + 1],
                                                                t, a, b);
-            Point taken = squaredDistance(b, centre) > squaredDistance(a, centre) ? a : b;
+            Point taken =
+                SectionSkin::SquaredDistance(b, centre) > SectionSkin::SquaredDistance(a, centre)
+                    ? a
+                    : b;
             MathByRef::NearZeroMakeZeroPoint(taken, kSnapTolerance);
             outline[k] = taken;
         }

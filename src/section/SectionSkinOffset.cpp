@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "app/App.h"
 #include "geometry/MathByRef.h"
 #include "geometry/MathRtrnPt.h"
 #include "hull/HyTables.h"
@@ -8,6 +7,7 @@
 #include "platform/ErrorHandling.h"
 #include "platform/Services.h"
 #include "section/SectionBuilder.h"
+#include "section/SectionSkin.h"
 #include "util/RtrnDateString.h"
 
 // The skin offset: each segment of the section moved inward by the skin thickness, neighbouring
@@ -26,10 +26,6 @@ struct OffsetSegment {
     Point end;
     bool Marked() const { return start.X == kMarkedX && end.X == kMarkedX; }
 };
-
-double squaredDistance(const Point& p, const Point& centre) {
-    return p.X * p.X + (p.Y - centre.Y) * (p.Y - centre.Y);
-}
 
 // Brings an offset copy to the centre line: a copy with both ends at or over it is marked, a
 // copy that crosses it has its end slid along its line onto it.
@@ -54,7 +50,8 @@ std::vector<OffsetSegment> offsetSegments(const std::vector<Point>& nodes, doubl
     for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
         Point a1, a2, b1, b2;
         MathByRef::ParallelSegmentEndpoints(nodes[i], nodes[i + 1], t, a1, a2, b1, b2);
-        const bool firstCopy = squaredDistance(b1, centre) > squaredDistance(a1, centre);
+        const bool firstCopy =
+            SectionSkin::SquaredDistance(b1, centre) > SectionSkin::SquaredDistance(a1, centre);
         OffsetSegment s = firstCopy ? OffsetSegment{a1, a2} : OffsetSegment{b1, b2};
         toCentreLine(s);
         segments.push_back(s);
@@ -86,17 +83,11 @@ void sweep(std::vector<Point>& outline) {
 
 void SectionBuilder::CreateRtSkinPoly(int64_t station, int64_t skinThickness) {
     guarded(where::windowMethod("winMain", "CreateRtSkinPoly"), [&] {
-        station = std::max<int64_t>(1, station);
-        station = std::min<int64_t>(station, App::Kavra.riValue("Length") - 1);
+        station = SectionSkin::HeldStation(station);
         const PolylineG* section = cachedSection(station);
         std::vector<Point>& outline = pySkinRight.nodes();
         outline.clear();
-        if (skinThickness == 0) {
-            services().systemLog(
-                "2025 § 03/26/25 1708 ¢ • " + RtrnDateString::rsAlphaTime(12, false) +
-                " • CreateRtSkinPoly called and there is no skin thickness present");
-            services().messageBox(
-                "CreateRtSkinPoly called when there is no skin thickness which should not happen");
+        if (!SectionSkin::ThicknessPresent(skinThickness)) {
             return;
         }
         const double seamBreadth = XSM::station::Millimetres(Hy::smB, station);
