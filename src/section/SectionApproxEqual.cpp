@@ -79,16 +79,11 @@ std::shared_ptr<PolylineG> SectionBuilder::CreateRtPolyApproxEqual(int64_t stati
     return guarded(
         where::windowMethod("winMain", "CreateRtPolyApproxEqual"),
         [&]() -> std::shared_ptr<PolylineG> {
-            auto result = std::make_shared<PolylineG>();
             const int64_t s = SectionParts::HeldStation(station);
-            if (s == 0) {
-                result->AddOnePoint({0.0, App::Kavra.rdValue("SeamHtBow")});
-                return result;
+            if (auto end = SectionParts::EndSection(s)) {
+                return end;
             }
-            if (s == App::Kavra.riValue("Length")) {
-                result->AddOnePoint({0.0, App::Kavra.rdValue("SeamHtStern")});
-                return result;
-            }
+            auto result = std::make_shared<PolylineG>();
             if (s == kLoggedStation) {
                 services().systemLog("2025 § 10/12/25 2345 ¢ • " +
                                      RtrnDateString::rsAlphaTime(12, false) + " •");

@@ -23,16 +23,11 @@ struct FixedCountBuild {
 
 std::shared_ptr<PolylineG> buildFixedCount(int64_t station, const FixedCountBuild& build) {
     services().messageBox("No Longer used: should use CreateRtPolyApproxEqual");
-    auto result = std::make_shared<PolylineG>();
     const int64_t s = SectionParts::HeldStation(station);
-    if (s == 0) {
-        result->AddOnePoint({0.0, App::Kavra.rdValue("SeamHtBow")});
-        return result;
+    if (auto end = SectionParts::EndSection(s)) {
+        return end;
     }
-    if (s == App::Kavra.riValue("Length")) {
-        result->AddOnePoint({0.0, App::Kavra.rdValue("SeamHtStern")});
-        return result;
-    }
+    auto result = std::make_shared<PolylineG>();
     XSM::InitializeBezPolyData();
     if (!SectionParts::BuildDeckPart(App::Kavra.riValue("DeckType"), s, build.count, false) ||
         !SectionParts::BuildSidePart(App::Kavra.riValue("SideType"), s, build.count)) {

@@ -24,6 +24,20 @@ int64_t HeldStation(int64_t station) {
         std::min(static_cast<double>(atLeastZero), App::Kavra.rdValue("Length")));
 }
 
+std::shared_ptr<PolylineG> EndSection(int64_t heldStation) {
+    const char* seamHeight = nullptr;
+    if (heldStation == 0) {
+        seamHeight = "SeamHtBow";
+    } else if (heldStation == App::Kavra.riValue("Length")) {
+        seamHeight = "SeamHtStern";
+    } else {
+        return nullptr;
+    }
+    auto section = std::make_shared<PolylineG>();
+    section->AddOnePoint({0.0, App::Kavra.rdValue(seamHeight)});
+    return section;
+}
+
 bool BuildDeckPart(int64_t deckType, int64_t station, int64_t n, bool arcFamily) {
     std::vector<Point> deck;
     switch (deckType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace SectionParts {
 
 // Trunc(Min(Trunc(Max(0, station)), "Length")).
 int64_t HeldStation(int64_t station);
+
+// The one-node section at either end of the hull: (0, "SeamHtBow") at station 0 and
+// (0, "SeamHtStern") at station "Length"; null at every other (held) station.
+std::shared_ptr<PolylineG> EndSection(int64_t heldStation);
 
 // The deck builder of the type, called with (station, n); its points become the node array of
 // XSM::polyDeck, or the deck's centre point (0, deck height) alone where the builder gives none.

@@ -40,15 +40,10 @@ std::shared_ptr<PolylineG> SectionBuilder::CreateRtPolyResampledComponents(int64
         where::windowMethod("winMain", "CreateRtPolyResampledComponents"),
         [&]() -> std::shared_ptr<PolylineG> {
             const int64_t s = SectionParts::HeldStation(station);
+            if (auto end = SectionParts::EndSection(s)) {
+                return end;
+            }
             auto result = std::make_shared<PolylineG>();
-            if (s == 0) {
-                result->AddOnePoint({0.0, App::Kavra.rdValue("SeamHtBow")});
-                return result;
-            }
-            if (s == App::Kavra.riValue("Length")) {
-                result->AddOnePoint({0.0, App::Kavra.rdValue("SeamHtStern")});
-                return result;
-            }
             XSM::InitializeBezPolyData();
             const std::string unexpected =
                 SectionParts::UnexpectedResult("CreateRtPolyResampledComponents");
