@@ -1,7 +1,6 @@
 #include "ui/controls/labAsk.h"
 
 #include <QGuiApplication>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,40 +9,13 @@
 #include "platform/ErrorHandling.h"
 #include "platform/Services.h"
 #include "ui/help/HelpDictionary.h"
-#include "ui/help/HelpText.h"
+#include "ui/help/HelpRecord.h"
 #include "ui/help/ShowHelp.h"
 #include "util/RtrnDateString.h"
 
 namespace {
 
 constexpr std::string_view kClass = "labAsk";
-
-std::vector<std::string> splitFields(const std::string& record) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = record.find(Help::kUnitSeparator, start);
-        fields.push_back(record.substr(start, end - start));
-        if (end == std::string::npos) {
-            return fields;
-        }
-        start = end + Help::kUnitSeparator.size();
-    }
-}
-
-// The toolkit's text-to-integer conversion: the leading whole number, 0 when there is none.
-int64_t leadingWholeNumber(const std::string& field) {
-    std::size_t start = field.find_first_not_of(" \t");
-    if (start == std::string::npos) {
-        return 0;
-    }
-    if (field[start] == '+') {
-        ++start;
-    }
-    int64_t value = 0;
-    std::from_chars(field.data() + start, field.data() + field.size(), value);
-    return value;
-}
 
 // Control and Command are not part of the services seam (no built-in label asks for them);
 // ask the keyboard directly. On Linux Command is the Meta (Super) key.
@@ -102,11 +74,11 @@ void labAsk::Event_MouseUp(int64_t, int64_t) {
             services().messageBox("No Help Found");
             return;
         }
-        const std::vector<std::string> fields = splitFields(record);
+        const std::vector<std::string> fields = Help::RecordFields(record);
         const std::string& title = checked::at(fields, 0);
         const std::string& content = checked::at(fields, 1);
-        const int64_t width = leadingWholeNumber(checked::at(fields, 2));
-        const int64_t height = leadingWholeNumber(checked::at(fields, 3));
+        const int64_t width = Help::SizeFieldValue(checked::at(fields, 2));
+        const int64_t height = Help::SizeFieldValue(checked::at(fields, 3));
 
         const std::optional<bool> held = requiredKeyHeld();
         if (!held) {
