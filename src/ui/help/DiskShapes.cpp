@@ -14,15 +14,15 @@ QColor withOpacity(QColor colour, double percent) {
     return colour;
 }
 
-void setStyle(QPainter& painter, QColor fill, double fillOpacity, QColor border, double width,
-              double borderOpacity) {
-    if (fillOpacity > 0) {
-        painter.setBrush(withOpacity(fill, fillOpacity));
+void setStyle(QPainter& painter, const CountdownDisk::ShapeStyle& style) {
+    if (style.fillOpacity > 0) {
+        painter.setBrush(withOpacity(style.fillColor, style.fillOpacity));
     } else {
         painter.setBrush(Qt::NoBrush);
     }
-    if (borderOpacity > 0 && width > 0) {
-        painter.setPen(QPen(withOpacity(border, borderOpacity), width));
+    if (style.borderOpacity > 0 && style.borderWidth > 0) {
+        painter.setPen(
+            QPen(withOpacity(style.borderColor, style.borderOpacity), style.borderWidth));
     } else {
         painter.setPen(Qt::NoPen);
     }
@@ -31,6 +31,8 @@ void setStyle(QPainter& painter, QColor fill, double fillOpacity, QColor border,
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 }  // namespace
+
+namespace CountdownDisk {
 
 QPainterPath ArcWedgePath(const ArcShape& arc, QPointF centre) {
     QRectF box(centre.x() - arc.width / 2, centre.y() - arc.height / 2, arc.width, arc.height);
@@ -43,16 +45,14 @@ QPainterPath ArcWedgePath(const ArcShape& arc, QPointF centre) {
 
 void DrawArc(QPainter& painter, const ArcShape& arc, QPointF offset) {
     painter.save();
-    setStyle(painter, arc.fillColor, arc.fillOpacity, arc.borderColor, arc.borderWidth,
-             arc.borderOpacity);
+    setStyle(painter, arc);
     painter.drawPath(ArcWedgePath(arc, offset));
     painter.restore();
 }
 
 void DrawOval(QPainter& painter, const OvalShape& oval, QPointF offset) {
     painter.save();
-    setStyle(painter, oval.fillColor, oval.fillOpacity, oval.borderColor, oval.borderWidth,
-             oval.borderOpacity);
+    setStyle(painter, oval);
     QPolygonF outline;
     const int segments = std::max(oval.segments, 3);
     for (int i = 0; i < segments; ++i) {
@@ -63,3 +63,5 @@ void DrawOval(QPainter& painter, const OvalShape& oval, QPointF offset) {
     painter.drawPolygon(outline);
     painter.restore();
 }
+
+}  // namespace CountdownDisk

@@ -145,11 +145,11 @@ void winTimed::Event_Opening() {
         edge = App::fGlobalBoolean;
         startCountdown();
         deltaCircle = kDeltaCircle;
-        theArc = ArcShape{};
+        theArc = CountdownDisk::ArcShape{};
         theArc.startAngle = kStartAngle;
         theArc.arcAngle = deltaCircle;
         theArc.width = theArc.height = 35;
-        theOvalBoundary = OvalShape{};
+        theOvalBoundary = CountdownDisk::OvalShape{};
         theOvalBoundary.width = theOvalBoundary.height = 35;
         theOvalBoundary.borderColor = kOrange;
         theOvalBoundary.fillOpacity = 0;

@@ -63,9 +63,9 @@ class winTimed : public QDialog {
     // True once the window has closed, by its timer or by Done.
     bool isClosed() const { return closed_; }
 
-    ArcShape theArc;
+    CountdownDisk::ArcShape theArc;
     double deltaCircle = 0;
-    OvalShape theOvalBoundary;
+    CountdownDisk::OvalShape theOvalBoundary;
     double howLongMillisecond = 0;
     bool edge = false;
     SharedPicture iconPic;
