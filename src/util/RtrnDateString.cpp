@@ -117,18 +117,13 @@ std::string stamp(int64_t style, const LocalDateTime& t) {
             return yyyy + "-" + mo + "-" + dy + " " + hh + ":" + mi + ":" + ss;
         case 12:
             return yyyy + mo + dy + "_" + time;
-        case 13:
-            return date + "_" + time + "_" + fraction(t.nanosecond, 1);
+        case 13:  // styles 13 to 18: one to six digits of the second's fraction
         case 14:
-            return date + "_" + time + "_" + fraction(t.nanosecond, 2);
         case 15:
-            return date + "_" + time + "_" + fraction(t.nanosecond, 3);
         case 16:
-            return date + "_" + time + "_" + fraction(t.nanosecond, 4);
         case 17:
-            return date + "_" + time + "_" + fraction(t.nanosecond, 5);
         case 18:
-            return date + "_" + time + "_" + fraction(t.nanosecond, 6);
+            return date + "_" + time + "_" + fraction(t.nanosecond, static_cast<int>(style - 12));
         case 19:
             return date + "_" + time + "_" + fraction(t.nanosecond, 9);
         case 20:
