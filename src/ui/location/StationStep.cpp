@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Rounding.h"
+#include "platform/Services.h"
 
 namespace StationStep {
 
@@ -22,6 +23,11 @@ int64_t ArrowStep(bool shift, bool option) {
         return 100;
     }
     return option ? 1 : 10;
+}
+
+int64_t HeldArrowStep() {
+    const bool shift = services().shiftDown();
+    return ArrowStep(shift, !shift && services().optionDown());
 }
 
 int64_t Down(int64_t value, int64_t step) {

@@ -11,6 +11,10 @@ namespace StationStep {
 // 100 with Shift (whatever Option), else 1 with Option, else 10.
 int64_t ArrowStep(bool shift, bool option);
 
+// The step of the modifier keys held now, asked through the services: Option is asked only
+// while Shift is up.
+int64_t HeldArrowStep();
+
 // A down press: the stepped value, raised to the step itself (1 for the Option step).
 int64_t Down(int64_t value, int64_t step);
 

@@ -7,19 +7,8 @@
 #include "canvas/cnIsotropic.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Rounding.h"
-#include "platform/Services.h"
 #include "ui/location/StationStep.h"
 #include "ui/main/winMain.h"
-
-namespace {
-
-int64_t heldStep() {
-    // Shift is asked first: with both keys held the large step wins.
-    const bool shift = services().shiftDown();
-    return StationStep::ArrowStep(shift, !shift && services().optionDown());
-}
-
-}  // namespace
 
 bool winMain::cnvPosition_MouseDown(cnIsotropic&, int64_t, int64_t) {
     return guarded(
@@ -43,7 +32,7 @@ void winMain::cnvPosition_MouseUp(cnIsotropic& canvas, int64_t x, int64_t) {
 
 void winMain::udPosition_DownPressed() {
     guarded(where::controlEvent("winMain", "udPosition", "DownPressed"), [&] {
-        iPositionX = StationStep::Down(iPositionX, heldStep());
+        iPositionX = StationStep::Down(iPositionX, StationStep::HeldArrowStep());
         PositionDisplay();
     });
 }
@@ -51,7 +40,7 @@ void winMain::udPosition_DownPressed() {
 void winMain::udPosition_UpPressed() {
     guarded(where::controlEvent("winMain", "udPosition", "UpPressed"), [&] {
         const int64_t ceiling = designLength() - 1;
-        iPositionX = StationStep::Up(iPositionX, heldStep(), ceiling);
+        iPositionX = StationStep::Up(iPositionX, StationStep::HeldArrowStep(), ceiling);
         PositionDisplay();
     });
 }

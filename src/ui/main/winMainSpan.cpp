@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/ErrorHandling.h"
-#include "platform/Services.h"
 #include "ui/location/StationStep.h"
 #include "ui/main/winMain.h"
 
@@ -11,11 +10,6 @@ namespace {
 
 constexpr int64_t kLeastInterval = 20;
 constexpr int64_t kLargestInterval = 1000;
-
-int64_t heldStep() {
-    const bool shift = services().shiftDown();
-    return StationStep::ArrowStep(shift, !shift && services().optionDown());
-}
 
 // The station a button makes start or end: within 1 and "Length" - 1.
 int64_t heldInHull(int64_t station, int64_t length) {
@@ -51,7 +45,7 @@ void winMain::pbEntire_Pressed() {
 
 void winMain::udStart_DownPressed() {
     guarded(where::controlEvent("winMain", "udStart", "DownPressed"), [&] {
-        iStart = StationStep::Down(iStart, heldStep());
+        iStart = StationStep::Down(iStart, StationStep::HeldArrowStep());
         iEnd = std::max(iEnd, iStart);
         PositionDisplay();
     });
@@ -60,7 +54,7 @@ void winMain::udStart_DownPressed() {
 void winMain::udStart_UpPressed() {
     guarded(where::controlEvent("winMain", "udStart", "UpPressed"), [&] {
         const int64_t ceiling = designLength() - 1;
-        iStart = StationStep::Up(iStart, heldStep(), ceiling);
+        iStart = StationStep::Up(iStart, StationStep::HeldArrowStep(), ceiling);
         iEnd = std::max(iEnd, iStart);
         PositionDisplay();
     });
@@ -68,7 +62,7 @@ void winMain::udStart_UpPressed() {
 
 void winMain::udEnd_DownPressed() {
     guarded(where::controlEvent("winMain", "udEnd", "DownPressed"), [&] {
-        iEnd = StationStep::Down(iEnd, heldStep());
+        iEnd = StationStep::Down(iEnd, StationStep::HeldArrowStep());
         iStart = std::min(iStart, iEnd);
         PositionDisplay();
     });
@@ -77,7 +71,7 @@ void winMain::udEnd_DownPressed() {
 void winMain::udEnd_UpPressed() {
     guarded(where::controlEvent("winMain", "udEnd", "UpPressed"), [&] {
         const int64_t ceiling = designLength() - 1;
-        iEnd = StationStep::Up(iEnd, heldStep(), ceiling);
+        iEnd = StationStep::Up(iEnd, StationStep::HeldArrowStep(), ceiling);
         iStart = std::min(iStart, iEnd);
         PositionDisplay();
     });
@@ -85,7 +79,8 @@ void winMain::udEnd_UpPressed() {
 
 void winMain::udInterval_DownPressed() {
     guarded(where::controlEvent("winMain", "udInterval", "DownPressed"), [&] {
-        iInterval = std::max(StationStep::Down(iInterval, heldStep()), kLeastInterval);
+        iInterval =
+            std::max(StationStep::Down(iInterval, StationStep::HeldArrowStep()), kLeastInterval);
         PositionDisplay();
     });
 }
@@ -95,7 +90,7 @@ void winMain::udInterval_DownPressed() {
 void winMain::udInterval_UpPressed() {
     guarded(where::controlEvent("winMain", "udInterval", "UpPressed"), [&] {
         const int64_t ceiling = std::min(kLargestInterval, designLength() / 3);
-        const int64_t step = heldStep();
+        const int64_t step = StationStep::HeldArrowStep();
         int64_t next = StationStep::Up(iInterval, step, ceiling);
         if (StationStep::SnappedCeiling(ceiling, step) < 1) {
             next = ceiling;
