@@ -8,6 +8,7 @@
 #include "geometry/MathRtrnPt.h"
 #include "hull/HyTables.h"
 #include "hull/UWConstants.h"
+#include "hull/XSMStationValues.h"
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
 
@@ -21,13 +22,6 @@ Location at(std::string_view method) {
 // Both station angles are 0 where the station is too narrow or too shallow to lean its lines.
 bool TooSmallForAngles() {
     return wthPastMinKeel < 10 || std::abs(drft) < 10;
-}
-
-bool Inside(int64_t positionMM) {
-    if (positionMM < App::Kavra.riValue("Enter") + 1) {
-        return false;
-    }
-    return positionMM <= App::Kavra.riValue("Leave") - 1;
 }
 
 void StorePoints() {
@@ -76,7 +70,7 @@ void AngSideRadActual() {
 
 void CalcValues(int64_t positionMM) {
     guarded(at("CalcValues"), [&] {
-        if (!Inside(positionMM)) {
+        if (!XSM::station::InUnderwaterSpan(positionMM)) {
             return;
         }
         halfUnderWA = static_cast<double>(checked::at(Hy::uwA, positionMM)) * 0.5 / 100;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/App.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPt.h"
 #include "hull/HUWV.h"
 #include "hull/HyExitAngles.h"
 #include "hull/UWSolverSupport.h"
 #include "hull/UWXSSolvers.h"
+#include "hull/XSMStationValues.h"
 #include "platform/ErrorHandling.h"
 
 namespace UWXS {
@@ -133,10 +133,6 @@ void ChooseBottomType(int64_t p) {
     SolveByLadder(p);
 }
 
-bool OutsideStation(int64_t p) {
-    return p <= App::Kavra.riValue("Enter") || p >= App::Kavra.riValue("Leave");
-}
-
 }  // namespace
 
 void Fill_acUWA(int64_t positionMM) {
@@ -150,7 +146,7 @@ void Fill_acUWA(int64_t positionMM) {
         }
         rec.positionMM = positionMM;
         rec.exitWaterSeam = Hy::ExitAngleWaterSeam(positionMM);
-        if (OutsideStation(positionMM)) {
+        if (!XSM::station::InUnderwaterSpan(positionMM)) {
             rec.PropertiesToEmptyValues();
             rec.positionMM = positionMM;
             rec.exitAng = Hy::ExitAngleAboveWater(positionMM);
