@@ -118,13 +118,19 @@ class LayoutTest : public MainWindowTest {
     QRect windowRect(QWidget* control) {
         return QRect(control->mapTo(content(), QPoint(0, 0)), control->size());
     }
-    // Resizes the window's content area and lets the resize settle.
+    // Resizes the window's content area and delivers the resize events. The settle timer is
+    // held back so that a slow machine cannot let it fire before the test looks; the test
+    // releases it with waitForSettledResize.
     void resizeContent(QSize size) {
+        w().resizeSettleTimer()->setInterval(60'000);
         w().resize(w().size() + (size - content()->size()));
         QTest::qWait(0);
         QCoreApplication::processEvents();
     }
     void waitForSettledResize() {
+        if (w().resizeSettleTimer()->isActive()) {
+            w().resizeSettleTimer()->start(0);
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w().resizeSettleTimer()->isActive(); }, 3000));
     }
 };
