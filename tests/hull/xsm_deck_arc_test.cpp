@@ -109,13 +109,18 @@ TEST_F(XsmDeckArcTest, SemicircleAndTallAreRoundedToThousandths) {
     for (const XsmTest::StationValues& v :
          {XsmTest::StationValues{100, 150, 0, -100, 250}, {2, 150, 0, -100, 300}}) {
         SetStation(kStation, v);
-        for (const Point& p : *XSM::CalcDeckArcPoly(kStation, 32)) {
+        // Held in a variable: a range-for over *temporary would read a destroyed optional.
+        const auto deck = XSM::CalcDeckArcPoly(kStation, 32);
+        ASSERT_TRUE(deck.has_value());
+        for (const Point& p : *deck) {
             EXPECT_TRUE(OnThousandths(p.X) && OnThousandths(p.Y)) << p.X << " " << p.Y;
         }
     }
     SetStation(kStation, {250, 150, 0, -100, 250});  // flatter: not rounded
     bool anyFraction = false;
-    for (const Point& p : *XSM::CalcDeckArcPoly(kStation, 32)) {
+    const auto flatter = XSM::CalcDeckArcPoly(kStation, 32);
+    ASSERT_TRUE(flatter.has_value());
+    for (const Point& p : *flatter) {
         anyFraction = anyFraction || !OnThousandths(p.X);
     }
     EXPECT_TRUE(anyFraction);
