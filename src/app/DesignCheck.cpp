@@ -13,7 +13,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 std::string quoted(std::string_view key) {
-    return "\"" + std::string(key) + "\"";
+    std::string text;
+    text.reserve(key.size() + 2);
+    text += '"';
+    text += key;
+    text += '"';
+    return text;
 }
 
 // The value as the file wrote it (0.4, -5, "abc").
