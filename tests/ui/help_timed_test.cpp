@@ -216,11 +216,12 @@ TEST_F(TimedTest, CloseTimerLeavesTheFlagAsTheCallerWroteIt) {
 
 TEST_F(TimedTest, WindowClosesItselfWhenItsTimeRunsOut) {
     App::iGlobalInteger = 1;
+    // The clock starts before the window, whose close timer may start as soon as it exists.
+    QElapsedTimer clock;
+    clock.start();
     winTimed window;
     EXPECT_TRUE(window.pbDone()->isDefault());
     window.show();
-    QElapsedTimer clock;
-    clock.start();
     while (!window.isClosed() && clock.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
