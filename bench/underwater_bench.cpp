@@ -4,13 +4,10 @@
 // 7000 mm. A second benchmark times the underwater part alone.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
-#include <string>
 
+#include "BenchDesign.h"
 #include "app/App.h"
-#include "app/ControlPointDefaults.h"
-#include "app/WholeNumberList.h"
 #include "hull/HUWV.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
@@ -19,40 +16,8 @@
 
 namespace {
 
-// Stations along the hull, stretched with "Length"; heights and breadths stay.
-constexpr const char* kStationKeys[] = {
-    "Length",          "Enter",        "Leave",           "LocMaxArea",  "LocMaxWtrWth",
-    "LocMaxSeamWth",   "LocSeamHtLow", "HullStartFlat",   "HullEndFlat", "LocMaxDrftBow",
-    "LocMaxDrftStern", "SternX",       "Displacement_cm3"};
-
-int64_t Stretched(int64_t station, double factor) {
-    return std::llround(static_cast<double>(station) * factor);
-}
-
-void OpenDesign(int64_t length) {
-    App::Kavra = KayakInfo();
-    App::Kavra.Fill_KD("", "", "");
-    const double factor = static_cast<double>(length) / 5000.0;
-    for (const char* key : kStationKeys) {
-        App::Kavra.KD[key] = Stretched(App::Kavra.riValue(key), factor);
-    }
-    const std::string deckPts = App::Kavra.rsValue("DeckPts");
-    std::string stretched;
-    bool station = true;
-    for (auto piece : WholeNumberList::Pieces(deckPts)) {
-        const int64_t number = WholeNumberList::ParseWholeNumber(piece).value_or(0);
-        stretched += (stretched.empty() ? "" : ",") +
-                     std::to_string(station ? Stretched(number, factor) : number);
-        station = !station;
-    }
-    App::Kavra.KD["DeckPts"] = stretched;
-    ControlPointDefaults::AddMissing(App::Kavra.KD);
-}
-
 void FillUnderwater() {
-    UWXS::isInitialized = false;
-    UWXS::isUptoDate_acUWA = false;
-    UWXS::isUptoDate_acUWA_cm = false;
+    UWXS::MarkStale();
     HUWV::InitializePointProperties();
     UWXS::FillAll_acUWA();
     UWXS::ExitAngleSmooth();
@@ -82,7 +47,7 @@ void BM_StartUp(benchmark::State& state) {
     auto services = std::make_unique<TestServices>();
     TestServices& notices = *services;
     installServices(std::move(services));
-    OpenDesign(state.range(0));
+    OpenStretchedDesign(state.range(0));
     for (auto _ : state) {
         Hy::Reset();
         Pyl::Initialize();
@@ -102,7 +67,7 @@ void BM_UnderwaterFill(benchmark::State& state) {
     auto services = std::make_unique<TestServices>();
     TestServices& notices = *services;
     installServices(std::move(services));
-    OpenDesign(state.range(0));
+    OpenStretchedDesign(state.range(0));
     Hy::Reset();
     Pyl::Initialize();
     Hy::FillAll();

@@ -19,13 +19,13 @@ int32_t DesignLength() {
     return static_cast<int32_t>(App::Kavra.riValue("Length"));
 }
 
-void ClearFlags() {
+}  // namespace
+
+void MarkStale() {
     isInitialized = false;
     isUptoDate_acUWA = false;
     isUptoDate_acUWA_cm = false;
 }
-
-}  // namespace
 
 UWArea FreshRecord() {
     UWArea record;
@@ -47,7 +47,7 @@ bool NeedsInitialization() {
         }
         const int64_t lastIndex = static_cast<int64_t>(acUWA.size()) - 1;
         if (lastIndex != DesignLength()) {
-            ClearFlags();
+            MarkStale();
             return true;
         }
         return false;
@@ -78,7 +78,7 @@ void Initialize_acUWA(bool force) {
 void Reset() {
     acUWA.clear();
     acUWA.shrink_to_fit();
-    ClearFlags();
+    MarkStale();
 }
 
 }  // namespace UWXS

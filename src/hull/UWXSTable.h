@@ -13,6 +13,9 @@ inline bool isInitialized = false;        // sized to the design, every record f
 inline bool isUptoDate_acUWA = false;     // every station handled since the last build
 inline bool isUptoDate_acUWA_cm = false;  // cleared with the flag above; nothing else uses it
 
+// Clears the three flags: the next full solve sizes the table afresh and solves every station.
+void MarkStale();
+
 // Whether the table must be (re)built; clears the three flags when it no longer fits "Length".
 bool NeedsInitialization();
 // Builds "Length" + 1 fresh records unless the table is already built for this design; force

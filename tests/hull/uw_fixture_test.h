@@ -67,9 +67,7 @@ class UnderwaterTest : public ServicesTest {
     static void StartUp() {
         Pyl::Initialize();
         Hy::FillAll();
-        UWXS::isInitialized = false;
-        UWXS::isUptoDate_acUWA = false;
-        UWXS::isUptoDate_acUWA_cm = false;
+        UWXS::MarkStale();
         HUWV::InitializePointProperties();
         UWXS::FillAll_acUWA();
         UWXS::ExitAngleSmooth();

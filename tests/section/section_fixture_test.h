@@ -43,9 +43,7 @@ class SectionTest : public ServicesTest {
         ControlPointDefaults::AddMissing(App::Kavra.KD);
         Pyl::Initialize();
         Hy::FillAll();
-        UWXS::isInitialized = false;
-        UWXS::isUptoDate_acUWA = false;
-        UWXS::isUptoDate_acUWA_cm = false;
+        UWXS::MarkStale();
         HUWV::InitializePointProperties();
         UWXS::FillAll_acUWA();
         UWXS::ExitAngleSmooth();

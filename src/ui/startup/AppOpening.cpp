@@ -30,13 +30,6 @@ void makeApplicationSupportFolder() {
     }
 }
 
-// The underwater table is to be sized and solved afresh by the main window's opening.
-void markUnderwaterTableStale() {
-    UWXS::isInitialized = false;
-    UWXS::isUptoDate_acUWA = false;
-    UWXS::isUptoDate_acUWA_cm = false;
-}
-
 }  // namespace
 
 void EarlyStartup() {
@@ -63,7 +56,7 @@ Outcome Event_Opening() {
     Pyl::Initialize();
     Hy::FillAll();
     Pyl::UpdateAncillaryDataAllPolylines();
-    markUnderwaterTableStale();
+    UWXS::MarkStale();  // the main window's opening sizes and solves it afresh
     HUWV::InitializePointProperties();
     MsgCtr::InitializeMCD();
     CD::winHt = 1280;
