@@ -97,6 +97,14 @@ bool isUsableFileName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
+// Notes a file that could not be written in the debug data list and shows the same text.
+void reportUnwritten(const std::string& shownName, const char* method) {
+    const std::string note =
+        "Somehow unable to create the " + shownName + " file. Method: " + method;
+    Dbug::DataAdd(note);
+    services().messageBox(note);
+}
+
 // Writes the file; on failure notes it in the debug data list and shows the same text.
 bool writeOrReport(const std::string& text, const std::string& folderPath,
                    const std::string& fileName, const char* method) {
@@ -104,11 +112,14 @@ bool writeOrReport(const std::string& text, const std::string& folderPath,
         saveWholeFile(FileTools::PathFolderEndSlash(folderPath) + fileName, text)) {
         return true;
     }
-    const std::string note =
-        "Somehow unable to create the " + fileName + " file. Method: " + method;
-    Dbug::DataAdd(note);
-    services().messageBox(note);
+    reportUnwritten(fileName, method);
     return false;
+}
+
+// A file's name without its extension: up to its last "." (a leading "." starts no extension).
+std::string withoutLastExtension(const std::string& fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
 }
 
 void showAndLog(const std::string& message) {
@@ -154,6 +165,17 @@ bool StringToFileItem(const std::string& text, const std::string& fileName,
         const bool hasTxt = endsWithIgnoringCase(fileName, ".txt");
         return writeOrReport(text, *folder, hasTxt ? fileName : fileName + ".txt",
                              "StringToFileItem");
+    });
+}
+
+bool StringToChosenFile(const std::string& text, const std::string& path) {
+    return guarded(where::moduleMethod("FileTools", "StringToChosenFile"), [&] {
+        if (!path.empty() && !path.ends_with('/') && saveWholeFile(path, text)) {
+            return true;
+        }
+        reportUnwritten(withoutLastExtension(RtrnString::rsOnlyFileName(path)),
+                        "StringToChosenFile");
+        return false;
     });
 }
 

@@ -27,6 +27,13 @@ bool StringToFile(const std::string& text, const std::string& fileName, const st
 bool StringToFileItem(const std::string& text, const std::string& fileName,
                       const std::optional<std::string>& folder);
 
+// Writes text as the whole content of the file at a path the user chose (a save dialog's
+// answer): the path is used as it stands, with no stamp, cleaning or added extension, and an
+// existing file is replaced. On failure the note "Somehow unable to create the <name> file.
+// Method: StringToChosenFile", the name being the file's name without its extension (cut at the
+// last "."), goes to the debug data list and a message box; returns false.
+bool StringToChosenFile(const std::string& text, const std::string& path);
+
 // The Desktop's child of that name, created as a folder when missing; an existing item is
 // returned as found. No folder (and a message) when the name cannot be a child of the Desktop.
 std::optional<std::string> CreateFolderOnDesktop(const std::string& folderName);

@@ -148,6 +148,41 @@ TEST_F(TextFileWriting, StringToFileItemWritesIntoAGivenFolder) {
                                        "StringToFileItem"});
 }
 
+TEST_F(TextFileWriting, StringToChosenFileWritesExactlyThere) {
+    const std::string folder = home() + "/Chosen";
+    makeFolder(folder);
+    // The chosen name stands as it is: no stamp, no cleaning, no extension added.
+    for (const std::string name : {"my file: 1.csv", "Boat", "v2.final.txt"}) {
+        EXPECT_TRUE(FileTools::StringToChosenFile("first", folder + "/" + name));
+        EXPECT_TRUE(FileTools::StringToChosenFile("second", folder + "/" + name));
+        EXPECT_EQ(readFile(folder + "/" + name), "second") << name;
+    }
+    EXPECT_EQ(listFolder(folder).size(), 3u);
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+TEST_F(TextFileWriting, StringToChosenFileReportsTheNameWithoutItsLastExtension) {
+    makeFile(home() + "/Blocked", "a file, not a folder");
+    makeFolder(home() + "/Folder.txt");
+    struct Case {
+        std::string path, shownName;
+    };
+    for (const Case& c : std::vector<Case>{{home() + "/Blocked/My.Boat.Data.txt", "My.Boat.Data"},
+                                           {home() + "/Blocked/plain", "plain"},
+                                           {home() + "/Blocked/.hidden", ".hidden"},
+                                           {home() + "/Folder.txt", "Folder"},
+                                           {"", ""}}) {
+        svc().messages.clear();
+        EXPECT_FALSE(FileTools::StringToChosenFile("x", c.path)) << c.path;
+        const std::string note =
+            "Somehow unable to create the " + c.shownName + " file. Method: StringToChosenFile";
+        EXPECT_EQ(svc().messages, std::vector<std::string>{note});
+        EXPECT_NE(Dbug::debugData().find(note), std::string::npos);
+    }
+    EXPECT_EQ(readFile(home() + "/Blocked"), "a file, not a folder");
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
 struct ExtensionCase {
     std::string name;
     bool expected;
