@@ -96,7 +96,9 @@ class PolylineG {
     void G2D_Empty();
     void FigureShapeAddLines(FigureShape* figure) const;
 
-    // Sampling.
+    // Sampling. The two interpolations answer kNothingToInterpolate (with a system-log line)
+    // when the polyline has no nodes or the node range shrinks to one node.
+    static constexpr double kNothingToInterpolate = -999999.0;
     double InterpolateY(int64_t iStartIdx, int64_t iEndIdx, double xVal) const;
     double InterpolateX(int64_t iStartIdx, int64_t iEndIdx, double yVal) const;
     void ResamplePolylineEqualSegments(int64_t count);  // deprecated

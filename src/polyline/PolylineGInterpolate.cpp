@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kNothingToInterpolate = -999999.0;
+constexpr double kNothingToInterpolate = PolylineG::kNothingToInterpolate;
 
 // The fixed tags of the two kinds of diagnostic line.
 constexpr const char* kEmptyTag = "2025 § 04/10/25 0036 ¢ • ";
