@@ -89,7 +89,8 @@ struct OpeningState {
     std::size_t cacheSize = 0;
     std::vector<int64_t> builtStations;
     int64_t skinNodes = -1;
-    int64_t sectionGroups = -1;  // polyline groups on the cross-section view
+    std::string gridStepText, gridStepInches;  // the grid step's two labels
+    int64_t sectionGroups = -1;                // polyline groups on the cross-section view
     bool printerMade = false;
     std::vector<std::string> logLines;
     std::vector<std::string> messages;
@@ -171,6 +172,8 @@ class MainWindowTest : public ServicesTest {
             }
         }
         s.skinNodes = window.pySkinRight().nodeCount();
+        s.gridStepText = window.labGridX_Num()->text().toStdString();
+        s.gridStepInches = window.labGridX_Imp()->text().toStdString();
         s.sectionGroups = window.cnvCX()->g2D_Polylines->Count();
         s.printerMade = window.printerSU != nullptr;
         s.logLines = services.logLines;

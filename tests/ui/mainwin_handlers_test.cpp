@@ -63,7 +63,6 @@ TEST_F(HandlersTest, FeaturesOfLaterWorkSayTheyAreNotBuiltYet) {
         std::string message;
     };
     const std::string printing = "Printing is not built yet.";
-    const std::string grid = "Grid text files is not built yet.";
     const std::string export3D = "3-D export is not built yet.";
     const std::vector<Row> rows = {
         {[&] { w().pbPrintFile()->click(); }, printing},
@@ -71,9 +70,6 @@ TEST_F(HandlersTest, FeaturesOfLaterWorkSayTheyAreNotBuiltYet) {
         {[&] { w().udScale()->upArrow()->click(); }, printing},
         {[&] { w().udScale()->downArrow()->click(); }, printing},
         {[&] { w().pbLifeSize_Pressed(); }, printing},
-        {[&] { w().pbGridFile()->click(); }, grid},
-        {[&] { w().udGridX()->upArrow()->click(); }, grid},
-        {[&] { w().udGridX()->downArrow()->click(); }, grid},
         {[&] { w().pbDXF()->click(); }, export3D},
         {[&] { w().pbPLY()->click(); }, export3D},
         {[&] { w().pbPLY_Col()->click(); }, export3D},
@@ -87,7 +83,6 @@ TEST_F(HandlersTest, FeaturesOfLaterWorkSayTheyAreNotBuiltYet) {
         EXPECT_EQ(svc().messages, std::vector<std::string>{r.message});
     }
     EXPECT_EQ(w().iScale, 10);
-    EXPECT_EQ(w().iGridX, 10);
 }
 
 TEST_F(HandlersTest, DetailSliderReportsTheUsersChangesOnly) {

@@ -88,7 +88,7 @@ const std::vector<ControlRow>& controlTable() {
         {"pbGridFile", 1310, 340, 80, 20, "Create FIle", "gbGridFile"},
         {"labGridX", 1122, 220, 133, 20, "Grid: Size Interval", "gbGridFile"},
         {"labGridX_Num", 1261, 220, 42, 20, "10 mm", "gbGridFile"},
-        {"labGridX_Imp", 1346, 215, 27, 20, "Imp", "gbGridFile"},
+        {"labGridX_Imp", 1346, 215, 27, 20, nullptr, "gbGridFile"},
         {"udGridX", 1319, 214, 7, 23, nullptr, "gbGridFile"},
         {"gbGridType", 1140, 255, 125, 108, "Grid Type", "gbGridFile"},
         {"rgGridType", 1149, 282, 96, 70, nullptr, "gbGridType"},

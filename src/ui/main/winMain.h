@@ -222,6 +222,8 @@ class winMain : public QMainWindow {
     void SetUp_cnvCX();
     void SetUp_cnvPosition();
     void PositionDisplay();
+    // Shows the grid step in millimetres and in inches.
+    void showGridStep();
     void DrawBirdProfile();
     void DrawUpdate_cnCX();
     void PrinterSetHighestResolution();
@@ -264,6 +266,10 @@ class winMain : public QMainWindow {
     // directly in the window also follow the window's edges as their locks say.
     void place(QWidget* control, const Container& in, QRect layout, int locks, int tab);
 
+    // The grid text files of the three kinds; each reports its own failure.
+    void FileXY_Pair();
+    void FileX_GridY();
+    void FileY_GridX();
     // The design's "Length" (whole millimetres).
     static int64_t designLength();
     // Shows that a feature of the window has not been built yet.

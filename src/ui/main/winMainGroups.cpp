@@ -1,5 +1,5 @@
-// The print, grid text file and 3-D export groups: their help buttons, the settings the window
-// opens with, and the features that are still to come.
+// The print and 3-D export groups: their help buttons, the settings the window opens with, and
+// the features that are still to come.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,7 +14,6 @@
 
 namespace {
 const std::string kPrinting = "Printing";
-const std::string kGridFiles = "Grid text files";
 const std::string kExport3D = "3-D export";
 }  // namespace
 
@@ -74,27 +73,6 @@ void winMain::pbChangePrintPara_Pressed() {
 // Qt's defaults and the report stays empty.
 void winMain::PrinterSetHighestResolution() {}
 void winMain::ShowUserPrintParameters() {}
-
-// --- Grid text files -------------------------------------------------------------------------
-
-void winMain::pbHelpGridText_Pressed() {
-    guarded(where::controlEvent("winMain", "pbHelpGridText", "Pressed"), [] { Help::ShowHelp(8); });
-}
-
-void winMain::pbGridFile_Pressed() {
-    guarded(where::controlEvent("winMain", "pbGridFile", "Pressed"),
-            [] { showNotBuiltYet(kGridFiles); });
-}
-
-void winMain::udGridX_UpPressed() {
-    guarded(where::controlEvent("winMain", "udGridX", "UpPressed"),
-            [] { showNotBuiltYet(kGridFiles); });
-}
-
-void winMain::udGridX_DownPressed() {
-    guarded(where::controlEvent("winMain", "udGridX", "DownPressed"),
-            [] { showNotBuiltYet(kGridFiles); });
-}
 
 // --- 3-D export ------------------------------------------------------------------------------
 

@@ -32,6 +32,7 @@ void winMain::Event_Opening() {
         iInterval = 100;
         aiLocationXS.assign(1, first);
         iGridX = 10;
+        showGridStep();
         PositionDisplay();
         iLastSkin = udSkin()->udValue;
         iLastPosition = iPositionX;
