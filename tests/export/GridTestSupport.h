@@ -10,30 +10,23 @@
 #include "polyline/PolylineG.h"
 #include "section/SectionBuilder.h"
 
-// The lines of a text (a final line end gives a last, empty line).
-inline std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
+// The parts of a text between separators (a final separator gives a last, empty part).
+inline std::vector<std::string> SplitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
     for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
+        if (c == separator) {
+            parts.emplace_back();
         } else {
-            lines.back() += c;
+            parts.back() += c;
         }
     }
-    return lines;
+    return parts;
 }
-
-// The tab-separated fields of a line.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+    return SplitAt(text, '\n');
+}
 inline std::vector<std::string> SplitFields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (char c : line) {
-        if (c == '\t') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
+    return SplitAt(line, '\t');
 }
 
 // The pieces of a line list joined, as the file holds them (without the final line end).

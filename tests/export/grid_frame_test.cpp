@@ -42,6 +42,12 @@ class GridFrame : public ServicesTest {
         return r;
     }
 
+    static void MakeFile(const std::string& path, const char* content) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
     // Writes the file to the Desktop under the chosen name and returns its text.
     std::string WriteAs(const std::string& chosenName, const GridFileRequest& request) {
         const std::string path = desktop() + "/" + chosenName;
@@ -211,11 +217,7 @@ TEST_F(GridFrame, FileIsTheJoinedPiecesAndOneLineEnd) {
 }
 
 TEST_F(GridFrame, ReplacesAFileOfTheChosenName) {
-    const std::string path = desktop() + "/old.txt";
-    QFile old(QString::fromStdString(path));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("an older file that is much longer than nothing at all");
-    old.close();
+    MakeFile(desktop() + "/old.txt", "an older file that is much longer than nothing at all");
     const std::string text = WriteAs("old.txt", Request(GridKind::YOnXGrid, GridSpan{300, 300, 1}));
     EXPECT_TRUE(text.starts_with("YGridX_: Two Y values at X grid levels § old\n")) << text;
 }
@@ -235,9 +237,7 @@ TEST_F(GridFrame, CancelWritesNothingAndKeepsTheLineList) {
 // leaves no file and says so with the file helpers' message; nothing is announced as saved.
 TEST_F(GridFrame, FileThatCannotBeWrittenIsReportedNotAnnounced) {
     const std::string blocker = desktop() + "/not a folder";
-    QFile file(QString::fromStdString(blocker));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    MakeFile(blocker, "");
     svc().saveAnswers.push_back(blocker + "/My.Boat.Data.txt");
     EXPECT_EQ(GridFileFrame::Write(Request(GridKind::XOnYGrid, GridSpan{200, 300, 100}),
                                    hull.Source(10), pieces),
@@ -254,10 +254,7 @@ TEST_F(GridFrame, FileThatCannotBeWrittenIsReportedNotAnnounced) {
 // the chosen name keeps its content.
 TEST_F(GridFrame, FailureWhileBuildingLeavesAnExistingFileAlone) {
     const std::string path = desktop() + "/kept.txt";
-    QFile old(QString::fromStdString(path));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("kept");
-    old.close();
+    MakeFile(path, "kept");
     svc().saveAnswers.push_back(path);
     EXPECT_ANY_THROW(GridFileFrame::Write(Request(GridKind::YOnXGrid, GridSpan{300, 900, 600}),
                                           hull.Source(10), pieces));

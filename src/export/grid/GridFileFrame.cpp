@@ -47,6 +47,13 @@ constexpr int kNameCharacters = 15;
 
 const std::string kMetric = "All values expressed in metric units (centimeters)";
 const std::string kPositionsZ = "Positions (Z) are expressed as distances from the bow of the boat";
+constexpr const char* kXYPairsNotes[] = {
+    "Positions are expressed as distances from the bow of the boat",
+    "Heights are expressed as distances from the waterline",
+    "Heights expressed as negative numbers represent distances below the waterline",
+    "Y Values are the heights",
+    "X Values are the widths",
+    "Z Values are the positions from the bow, zero is the bow"};
 
 std::string firstCharacters(const std::string& text, int count) {
     return QString::fromStdString(text).left(count).toStdString();
@@ -100,14 +107,11 @@ void AppendHeader(GridKind kind, const GridDesign& design, const std::string& ch
             for (const std::string& line :
                  {prefix + ": COMPLETE VALUES AT POSITION", prefix + ": XY Pairs Output",
                   "File Name: " + chosenName, "Created: " + RtrnDateString::rsNowMoDyYrHrMn(),
-                  "KayakName: " + design.name, kMetric,
-                  std::string("Positions are expressed as distances from the bow of the boat"),
-                  std::string("Heights are expressed as distances from the waterline"),
-                  std::string("Heights expressed as negative numbers represent distances below "
-                              "the waterline"),
-                  std::string("Y Values are the heights"), std::string("X Values are the widths"),
-                  std::string("Z Values are the positions from the bow, zero is the bow")}) {
+                  "KayakName: " + design.name, kMetric}) {
                 lines.push_back(line + end);
+            }
+            for (const char* note : kXYPairsNotes) {
+                lines.push_back(note + end);
             }
             return;
         case GridKind::XOnYGrid:
