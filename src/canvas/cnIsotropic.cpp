@@ -14,19 +14,27 @@ cnIsotropic::cnIsotropic(QWidget* parent) : QWidget(parent) {
 
 void cnIsotropic::Constructor() {
     guarded(where::controlClassMethod(where::kCustomControl, "cnIsotropic", "Constructor"), [&] {
-        // The order of creation is the layers' order in the class.
-        for (Group2DPtr* layer : {&g2D_BezSeg, &g2D_CurveLines1, &g2D_CurveLines2, &g2D_CurveLines3,
-                                  &g2D_CurveLinesGeneral, &g2D_DotM, &g2D_Draw, &g2D_FadeG2D_Lines,
-                                  &g2D_FadeShapes, &g2D_Ovals, &g2D_Polylines, &g2D_Rectangles,
-                                  &g2D_StraightLines, &g2D_HorizontalLines, &g2D_VerticalLines}) {
-            *layer = std::make_shared<Group2D>();
-        }
-        dObject2D = std::make_shared<ShapeDictionary>();
-        dGO2D_CurveShape = std::make_shared<ShapeDictionary>();
-        lineUnderConstruction = std::make_shared<Group2D>();
-        gpBezier = std::make_shared<QPainterPath>();
+        replaceVectorState();
         backgroundColor = SystemFillColor();
     });
+}
+
+std::array<Group2DPtr*, 15> cnIsotropic::layersInMakingOrder() {
+    return {&g2D_BezSeg,        &g2D_CurveLines1,       &g2D_CurveLines2,
+            &g2D_CurveLines3,   &g2D_CurveLinesGeneral, &g2D_DotM,
+            &g2D_Draw,          &g2D_FadeG2D_Lines,     &g2D_FadeShapes,
+            &g2D_Ovals,         &g2D_Polylines,         &g2D_Rectangles,
+            &g2D_StraightLines, &g2D_HorizontalLines,   &g2D_VerticalLines};
+}
+
+void cnIsotropic::replaceVectorState() {
+    for (Group2DPtr* layer : layersInMakingOrder()) {
+        *layer = std::make_shared<Group2D>();
+    }
+    dObject2D = std::make_shared<ShapeDictionary>();
+    dGO2D_CurveShape = std::make_shared<ShapeDictionary>();
+    lineUnderConstruction = std::make_shared<Group2D>();
+    gpBezier = std::make_shared<QPainterPath>();
 }
 
 Color cnIsotropic::SystemFillColor() {

@@ -26,9 +26,7 @@ void cnIsotropic::OpeningEventCode() {
             [&] {
                 Constructor();
                 // Transparent, so that drawing it over the layers hides none of them.
-                myPict = std::make_shared<QImage>(width(), height(),
-                                                  QImage::Format_ARGB32_Premultiplied);
-                myPict->fill(Qt::transparent);
+                myPict = std::make_shared<Picture>(width(), height());
                 backdrop_ = myPict;
                 backgroundColor = Colors::White;
             });
