@@ -11,6 +11,25 @@
 #include "polyline/PolylineG.h"
 #include "support/TestEnvironment.h"
 
+// Every layer with the value that names it.
+inline std::vector<std::pair<int64_t, Group2DPtr cnIsotropic::*>> allLayers() {
+    return {{0, &cnIsotropic::g2D_BezSeg},
+            {1, &cnIsotropic::g2D_CurveLines1},
+            {2, &cnIsotropic::g2D_CurveLines2},
+            {3, &cnIsotropic::g2D_CurveLines3},
+            {4, &cnIsotropic::g2D_CurveLinesGeneral},
+            {5, &cnIsotropic::g2D_DotM},
+            {6, &cnIsotropic::g2D_Draw},
+            {7, &cnIsotropic::g2D_FadeG2D_Lines},
+            {8, &cnIsotropic::g2D_FadeShapes},
+            {9, &cnIsotropic::g2D_Polylines},
+            {10, &cnIsotropic::g2D_Rectangles},
+            {11, &cnIsotropic::g2D_StraightLines},
+            {12, &cnIsotropic::g2D_HorizontalLines},
+            {13, &cnIsotropic::g2D_VerticalLines},
+            {14, &cnIsotropic::g2D_Ovals}};
+}
+
 // A canvas of a chosen size under fresh test services.
 class CanvasTest : public ServicesTest {
   protected:
@@ -18,6 +37,21 @@ class CanvasTest : public ServicesTest {
         canvas_ = std::make_unique<cnIsotropic>();
         canvas_->resize(width, height);
         return *canvas_;
+    }
+
+    // An opened canvas (white background, transparent picture) of a chosen size.
+    cnIsotropic& opened(int width = 200, int height = 100) {
+        cnIsotropic& c = canvas(width, height);
+        c.OpeningEventCode();
+        return c;
+    }
+
+    // Sets the mapping directly: pixel = zero + Round(scale × world), y turned over.
+    static void setMapping(cnIsotropic& c, int64_t xZero, int64_t yZero, double scale) {
+        c.xZeroPix = xZero;
+        c.yZeroPix = yZero;
+        c.xToPixel = scale;
+        c.yToPixel = -scale;
     }
 
     // The canvas painted over a magenta picture of its size, so that unpainted pixels show.
@@ -59,6 +93,14 @@ class CanvasTest : public ServicesTest {
 
     static CurveShape& segment(const Group2D& group, int64_t i) {
         return *shapeAs<CurveShape>(group.Item(i));
+    }
+
+    static QColor qcolor(const Color& c) { return c.toQColor(); }
+
+    // Whether one error report was shown and its location names the owner and member lines.
+    bool reportedOnce(const std::string& locationText) {
+        return svc().errorReports.size() == 1 &&
+               svc().errorReports[0].find(locationText) != std::string::npos;
     }
 
     bool logged(const std::string& line) {

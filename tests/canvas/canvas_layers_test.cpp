@@ -6,25 +6,6 @@ namespace {
 
 using Layer = cnIsotropic::enGroup2D_Property;
 
-// Every layer with the value that names it.
-std::vector<std::pair<int64_t, Group2DPtr cnIsotropic::*>> allLayers() {
-    return {{0, &cnIsotropic::g2D_BezSeg},
-            {1, &cnIsotropic::g2D_CurveLines1},
-            {2, &cnIsotropic::g2D_CurveLines2},
-            {3, &cnIsotropic::g2D_CurveLines3},
-            {4, &cnIsotropic::g2D_CurveLinesGeneral},
-            {5, &cnIsotropic::g2D_DotM},
-            {6, &cnIsotropic::g2D_Draw},
-            {7, &cnIsotropic::g2D_FadeG2D_Lines},
-            {8, &cnIsotropic::g2D_FadeShapes},
-            {9, &cnIsotropic::g2D_Polylines},
-            {10, &cnIsotropic::g2D_Rectangles},
-            {11, &cnIsotropic::g2D_StraightLines},
-            {12, &cnIsotropic::g2D_HorizontalLines},
-            {13, &cnIsotropic::g2D_VerticalLines},
-            {14, &cnIsotropic::g2D_Ovals}};
-}
-
 class LayersTest : public CanvasTest {
   protected:
     // Puts one shape into every layer.
