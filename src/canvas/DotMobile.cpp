@@ -1,7 +1,7 @@
 #include "canvas/DotMobile.h"
 
+#include "canvas/ColourDescription.h"
 #include "canvas/PixelArithmetic.h"
-#include "diagnostics/ColorTools.h"
 #include "platform/ErrorHandling.h"
 #include "platform/NumberFormat.h"
 #include "platform/shapes/OvalShape.h"
@@ -10,10 +10,6 @@ namespace {
 
 constexpr Location at(std::string_view method) {
     return where::classMethod("DotMobile", method);
-}
-
-std::string described(const Color& colour) {
-    return ColorTools::GetNameRGB_DescString(colour, ColorTools::ColorCollection::AppleSimple);
 }
 
 }  // namespace
@@ -48,9 +44,9 @@ std::string DotMobile::DebugProperties() const {
             "borderCol:Color\tborderOpa:Integer\tborderWid:Integer\tfillCol:Color\t"
             "fillOpa:Integer\tradius:Integer\txPix:Integer\txReal:Double\tyPix:Integer\t"
             "yReal:Double";
-        const std::string values = described(borderCol) + '\t' + plainText(borderOpa) + '\t' +
-                                   plainText(borderWid) + '\t' + described(fillCol) + '\t' +
-                                   plainText(fillOpa) + '\t' + plainText(radius) + '\t' +
+        const std::string values = colourDescription(borderCol) + '\t' + plainText(borderOpa) +
+                                   '\t' + plainText(borderWid) + '\t' + colourDescription(fillCol) +
+                                   '\t' + plainText(fillOpa) + '\t' + plainText(radius) + '\t' +
                                    plainText(xPix) + '\t' + plainText(xReal) + '\t' +
                                    plainText(yPix) + '\t' + plainText(yReal);
         return header + '\n' + values;

@@ -1,6 +1,6 @@
 #include "canvas/OneLine.h"
 
-#include "diagnostics/ColorTools.h"
+#include "canvas/ColourDescription.h"
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
 #include "platform/NumberFormat.h"
@@ -11,10 +11,6 @@ namespace {
 
 constexpr Location at(std::string_view method) {
     return where::classMethod("OneLine", method);
-}
-
-std::string described(const Color& colour) {
-    return ColorTools::GetNameRGB_DescString(colour, ColorTools::ColorCollection::AppleSimple);
 }
 
 }  // namespace
@@ -68,9 +64,9 @@ std::string OneLine::shapeBlocks() const {
         text +=
             "BorderColor\tBorderOpacity\tBorderWidth\tFillColor\tFillOpacity\tRotation\tScale\t"
             "Segments (0 = Sensible)\tX\tX2\tY\tY2\n";
-        text += described(curve->BorderColor) + '\t' + plainText(curve->BorderOpacity) + '\t' +
-                plainText(curve->BorderWidth) + '\t' + described(curve->FillColor) + '\t' +
-                plainText(curve->FillOpacity) + '\t' + plainText(curve->Rotation) + '\t' +
+        text += colourDescription(curve->BorderColor) + '\t' + plainText(curve->BorderOpacity) +
+                '\t' + plainText(curve->BorderWidth) + '\t' + colourDescription(curve->FillColor) +
+                '\t' + plainText(curve->FillOpacity) + '\t' + plainText(curve->Rotation) + '\t' +
                 plainText(curve->Scale) + '\t' + plainText(curve->Segments) + '\t' +
                 plainText(curve->X) + '\t' + plainText(curve->X2) + '\t' + plainText(curve->Y) +
                 '\t' + plainText(curve->Y2);

@@ -403,6 +403,14 @@ class cnIsotropic : public QWidget {
     // A segment between two world points, mapped, appended to the layer.
     void addWorldSegment(Group2D& layer, const Point& start, const Point& end, double opacity,
                          Color color, double width);
+    // The same as the whole of a method, its failures reported in the method's name.
+    void drawWorldSegment(std::string_view method, const Group2DPtr& destination,
+                          const Point& start, const Point& end, double opacity, Color color,
+                          double width);
+    // The segment and its image under `image` as one group into g2D_Draw.
+    void drawWorldSegmentPair(std::string_view method, const Point& start, const Point& end,
+                              Point (*image)(const Point&), double opacity, Color color,
+                              double width);
     // A new group of the segments between consecutive world points (none for fewer than two).
     Group2DPtr worldPolylineGroup(const std::vector<Point>& points, double opacity, Color color,
                                   double width);

@@ -21,10 +21,8 @@ void cnIsotropic::handOverLine(Group2D& layer) {
 
 void cnIsotropic::AddLineSeg_LUC(double xStart, double yStart, double xEnd, double yEnd,
                                  double opacity, Color color, double width) {
-    guarded(at("AddLineSeg_LUC"), [&] {
-        addWorldSegment(checked::deref(lineUnderConstruction), {xStart, yStart}, {xEnd, yEnd},
-                        opacity, color, width);
-    });
+    drawWorldSegment("AddLineSeg_LUC", lineUnderConstruction, {xStart, yStart}, {xEnd, yEnd},
+                     opacity, color, width);
 }
 
 void cnIsotropic::AddLineSeg_LUC(int64_t xStart, int64_t yStart, int64_t xEnd, int64_t yEnd,

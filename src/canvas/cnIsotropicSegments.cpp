@@ -29,17 +29,35 @@ Group2DPtr cnIsotropic::worldPolylineGroup(const std::vector<Point>& points, dou
     return group;
 }
 
+void cnIsotropic::drawWorldSegment(std::string_view method, const Group2DPtr& destination,
+                                   const Point& start, const Point& end, double opacity,
+                                   Color color, double width) {
+    guarded(at(method), [&] {
+        addWorldSegment(checked::deref(destination), start, end, opacity, color, width);
+    });
+}
+
+void cnIsotropic::drawWorldSegmentPair(std::string_view method, const Point& start,
+                                       const Point& end, Point (*image)(const Point&),
+                                       double opacity, Color color, double width) {
+    guarded(at(method), [&] {
+        Group2D& layer = checked::deref(g2D_Draw);
+        auto pair = std::make_shared<Group2D>();
+        addWorldSegment(*pair, start, end, opacity, color, width);
+        addWorldSegment(*pair, image(start), image(end), opacity, color, width);
+        layer.Add(pair);
+    });
+}
+
 void cnIsotropic::DrawStraightLine(double xStart, double yStart, double xEnd, double yEnd,
                                    double opacity, Color color, double width) {
-    guarded(at("DrawStraightLine"), [&] {
-        addWorldSegment(checked::deref(g2D_StraightLines), {xStart, yStart}, {xEnd, yEnd}, opacity,
-                        color, width);
-    });
+    drawWorldSegment("DrawStraightLine", g2D_StraightLines, {xStart, yStart}, {xEnd, yEnd}, opacity,
+                     color, width);
 }
 
 void cnIsotropic::DrawStraightLine(const Point& pStart, const Point& pEnd, double opacity,
                                    Color color, double width) {
-    DrawStraightLine(pStart.X, pStart.Y, pEnd.X, pEnd.Y, opacity, color, width);
+    drawWorldSegment("DrawStraightLine", g2D_StraightLines, pStart, pEnd, opacity, color, width);
 }
 
 void cnIsotropic::VerticalMarker(const std::string& name, int64_t xPix, int64_t yPix,
@@ -57,40 +75,38 @@ void cnIsotropic::VerticalMarker(const std::string& name, int64_t xPix, int64_t 
 
 void cnIsotropic::DrawRealLine__(double xStart, double yStart, double xEnd, double yEnd,
                                  double opacity, Color color, double width) {
-    guarded(at("DrawRealLine__"), [&] {
-        addWorldSegment(checked::deref(g2D_Draw), {xStart, yStart}, {xEnd, yEnd}, opacity, color,
-                        width);
-    });
+    drawWorldSegment("DrawRealLine__", g2D_Draw, {xStart, yStart}, {xEnd, yEnd}, opacity, color,
+                     width);
 }
 
 void cnIsotropic::DrawRealLine(double xStart, double yStart, double xEnd, double yEnd,
                                double opacity, Color color, double width) {
-    guarded(at("DrawRealLine"), [&] {
-        addWorldSegment(checked::deref(lineUnderConstruction), {xStart, yStart}, {xEnd, yEnd},
-                        opacity, color, width);
-    });
+    drawWorldSegment("DrawRealLine", lineUnderConstruction, {xStart, yStart}, {xEnd, yEnd}, opacity,
+                     color, width);
 }
+
+namespace {
+
+Point reflection(const Point& p) {
+    return {p.X, -p.Y};
+}
+
+Point mirrorImage(const Point& p) {
+    return {-p.X, p.Y};
+}
+
+}  // namespace
 
 void cnIsotropic::DrawRealLineXM__(double xStart, double yStart, double xEnd, double yEnd,
                                    double opacity, Color color, double width) {
-    guarded(at("DrawRealLineXM__"), [&] {
-        Group2D& layer = checked::deref(g2D_Draw);
-        auto pair = std::make_shared<Group2D>();
-        addWorldSegment(*pair, {xStart, yStart}, {xEnd, yEnd}, opacity, color, width);
-        addWorldSegment(*pair, {xStart, -yStart}, {xEnd, -yEnd}, opacity, color, width);
-        layer.Add(pair);
-    });
+    drawWorldSegmentPair("DrawRealLineXM__", {xStart, yStart}, {xEnd, yEnd}, reflection, opacity,
+                         color, width);
 }
 
 void cnIsotropic::DrawRealLineYM__(double xStart, double yStart, double xEnd, double yEnd,
                                    double opacity, Color color, double width) {
-    guarded(at("DrawRealLineYM__"), [&] {
-        Group2D& layer = checked::deref(g2D_Draw);
-        auto pair = std::make_shared<Group2D>();
-        addWorldSegment(*pair, {xStart, yStart}, {xEnd, yEnd}, opacity, color, width);
-        addWorldSegment(*pair, {-xStart, yStart}, {-xEnd, yEnd}, opacity, color, width);
-        layer.Add(pair);
-    });
+    drawWorldSegmentPair("DrawRealLineYM__", {xStart, yStart}, {xEnd, yEnd}, mirrorImage, opacity,
+                         color, width);
 }
 
 void cnIsotropic::DrawPolyline(const std::shared_ptr<PolylinePix>& pyPix, double opacity,

@@ -46,6 +46,13 @@ class CanvasTest : public ServicesTest {
         return c;
     }
 
+    // An opened canvas with the mapping set directly.
+    cnIsotropic& mappedCanvas(int width, int height, int64_t xZero, int64_t yZero, double scale) {
+        cnIsotropic& c = opened(width, height);
+        setMapping(c, xZero, yZero, scale);
+        return c;
+    }
+
     // Sets the mapping directly: pixel = zero + Round(scale × world), y turned over.
     static void setMapping(cnIsotropic& c, int64_t xZero, int64_t yZero, double scale) {
         c.xZeroPix = xZero;
@@ -89,6 +96,26 @@ class CanvasTest : public ServicesTest {
         o->FillColor = fill;
         o->BorderWidth = 0;
         return o;
+    }
+
+    // The five style values the filled-shape operations pass on.
+    static void expectStyle(const Object2D& s, double borderOpacity, Color borderColor,
+                            double borderWidth, double fillOpacity, Color fillColor) {
+        EXPECT_EQ(s.BorderOpacity, borderOpacity);
+        EXPECT_EQ(s.BorderColor, borderColor);
+        EXPECT_EQ(s.BorderWidth, borderWidth);
+        EXPECT_EQ(s.FillOpacity, fillOpacity);
+        EXPECT_EQ(s.FillColor, fillColor);
+    }
+
+    // A straight curve shape from (x, y) to (x2, y2).
+    static void expectStraight(const Object2DPtr& shape, double x, double y, double x2, double y2) {
+        auto s = shapeAs<CurveShape>(shape);
+        EXPECT_EQ(s->X, x);
+        EXPECT_EQ(s->Y, y);
+        EXPECT_EQ(s->X2, x2);
+        EXPECT_EQ(s->Y2, y2);
+        EXPECT_EQ(s->Order, 0);
     }
 
     static CurveShape& segment(const Group2D& group, int64_t i) {

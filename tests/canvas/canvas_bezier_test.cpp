@@ -53,8 +53,7 @@ TEST_F(BezSegDumpTest, AMissingPointGivesAnEmptyDumpAndOneReport) {
 }
 
 TEST_F(BezierTest, ASegmentJoinsTheLineAsACubicThroughItsControlPoints) {
-    cnIsotropic& c = opened(620, 509);
-    setMapping(c, 100, 200, 3);
+    cnIsotropic& c = mappedCanvas(620, 509, 100, 200, 3);
     auto s = segment({0, 0}, {10, 0}, {2, 5}, {8, 5});
     c.AddBezSeg_LUC(s, 70, Colors::Red, 2);
     c.AddBezSeg_LUC(s, 70, Colors::Red, 2);
@@ -78,8 +77,7 @@ TEST_F(BezierTest, ASegmentJoinsTheLineAsACubicThroughItsControlPoints) {
 }
 
 TEST_F(BezierTest, RefreshedPixelCopiesMatchTheDrawnCurve) {
-    cnIsotropic& c = opened(620, 509);
-    setMapping(c, 310, 254, 2.5);
+    cnIsotropic& c = mappedCanvas(620, 509, 310, 254, 2.5);
     c.aBS = {segment({0, 0}, {10, 3}, {2, 5}, {8, -5}),
              segment({-1.3, 7.7}, {4.1, -2.2}, {0.2, 0.2}, {9, 9})};
     const auto heldPixel = c.aBS[1]->cp1Pix;
@@ -117,8 +115,7 @@ TEST_F(BezierTest, WithoutAMappingEveryPixelCopyIsTheOrigin) {
 }
 
 TEST_F(BezierTest, ARefreshStopsAtAMissingRecord) {
-    cnIsotropic& c = opened();
-    setMapping(c, 10, 10, 1);
+    cnIsotropic& c = mappedCanvas(200, 100, 10, 10, 1);
     c.aBS = {segment({1, 1}, {2, 2}, {3, 3}, {4, 4}), nullptr,
              segment({1, 1}, {2, 2}, {3, 3}, {4, 4})};
     c.UpdateBezSegPix();
@@ -198,8 +195,7 @@ TEST_F(BezierTest, CubicCurveShapesAreWrittenInPlaceWithOffsetsFromTheStart) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        cnIsotropic& c = opened(620, 509);
-        setMapping(c, r.xZero, r.yZero, r.scale);
+        cnIsotropic& c = mappedCanvas(620, 509, r.xZero, r.yZero, r.scale);
         auto curve = std::make_shared<CurveShape>();
         curve->BorderColor = Colors::Red;
         curve->BorderWidth = 3;
@@ -225,8 +221,7 @@ TEST_F(BezierTest, CubicCurveShapesAreWrittenInPlaceWithOffsetsFromTheStart) {
 }
 
 TEST_F(BezierTest, ASecondWriteReplacesTheWholeGeometry) {
-    cnIsotropic& c = opened();
-    setMapping(c, 0, 0, 1);
+    cnIsotropic& c = mappedCanvas(200, 100, 0, 0, 1);
     auto curve = std::make_shared<CurveShape>();
     c.BezierCurveShapeCubic(curve, {1, 1}, {9, 9}, {2, 2}, {3, 3});
     c.BezierCurveShapeCubic(curve, {5, 0}, {6, 0}, {5, 0}, {6, 0});
@@ -242,8 +237,7 @@ TEST_F(BezierTest, ASecondWriteReplacesTheWholeGeometry) {
 }
 
 TEST_F(BezierTest, TheDrawnCurveBendsTowardItsControlPoints) {
-    cnIsotropic& c = opened(200, 100);
-    setMapping(c, 20, 80, 2);
+    cnIsotropic& c = mappedCanvas(200, 100, 20, 80, 2);
     // From (0, 0) to (80, 0) with both control points 40 units up: the curve's middle lies
     // three quarters of that, 30 units, up: pixel (100, 80 - 60); its chord is not filled.
     c.AddBezSeg_LUC(segment({0, 0}, {80, 0}, {0, 40}, {80, 40}), 100, Colors::Red, 3);

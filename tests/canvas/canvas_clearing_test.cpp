@@ -10,8 +10,7 @@ class ClearingTest : public CanvasTest {
     // An opened, mapped canvas with a shape in every layer, both dictionaries, the line under
     // construction and the path, and a record in every array.
     cnIsotropic& busy() {
-        cnIsotropic& c = opened(200, 100);
-        setMapping(c, 100, 50, 2);
+        cnIsotropic& c = mappedCanvas(200, 100, 100, 50, 2);
         c.xMin = -40;
         c.xMax = 40;
         c.yMin = -20;

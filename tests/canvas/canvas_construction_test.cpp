@@ -6,20 +6,7 @@ namespace {
 
 class ConstructionTest : public CanvasTest {
   protected:
-    cnIsotropic& mapped() {
-        cnIsotropic& c = opened(620, 509);
-        setMapping(c, 100, 200, 2);
-        return c;
-    }
-
-    static void expectEnds(const Object2DPtr& shape, double x, double y, double x2, double y2) {
-        auto s = shapeAs<CurveShape>(shape);
-        EXPECT_EQ(s->X, x);
-        EXPECT_EQ(s->Y, y);
-        EXPECT_EQ(s->X2, x2);
-        EXPECT_EQ(s->Y2, y2);
-        EXPECT_EQ(s->Order, 0);
-    }
+    cnIsotropic& mapped() { return mappedCanvas(620, 509, 100, 200, 2); }
 };
 
 TEST_F(ConstructionTest, SegmentsJoinTheLineInCallOrder) {
@@ -30,10 +17,10 @@ TEST_F(ConstructionTest, SegmentsJoinTheLineInCallOrder) {
     c.AddLineSeg_LUC(1.3, 2.2, 0.0, 0.0, 40, Colors::Black, 4);
     Group2D& line = *c.lineUnderConstruction;
     ASSERT_EQ(line.Count(), 4);
-    expectEnds(line.Item(0), 10, 20, 30, 40);
-    expectEnds(line.Item(1), 10.25, 3.5, 7, 8);    // pixels as given, not rounded
-    expectEnds(line.Item(2), 103, 196, 103, 196);  // a point to itself is a segment too
-    expectEnds(line.Item(3), 103, 196, 100, 200);
+    expectStraight(line.Item(0), 10, 20, 30, 40);
+    expectStraight(line.Item(1), 10.25, 3.5, 7, 8);    // pixels as given, not rounded
+    expectStraight(line.Item(2), 103, 196, 103, 196);  // a point to itself is a segment too
+    expectStraight(line.Item(3), 103, 196, 100, 200);
     EXPECT_EQ(line.Item(1)->BorderColor, Colors::Blue);
     EXPECT_EQ(line.Item(1)->BorderOpacity, 60);
     EXPECT_EQ(line.Item(1)->BorderWidth, 2);
@@ -56,7 +43,7 @@ TEST_F(ConstructionTest, HandingOverMovesTheWholeLineAndStartsANewOne) {
         }
         ASSERT_EQ(layers[layerNumber - 1]->Item(0), line);
         EXPECT_EQ(line->Count(), 3);
-        expectEnds(line->Item(2), 104, 200, 106, 200);
+        expectStraight(line->Item(2), 104, 200, 106, 200);
         EXPECT_NE(c.lineUnderConstruction, line);
         EXPECT_EQ(c.lineUnderConstruction->Count(), 0);
         // An empty line is handed over too, after the first.
@@ -95,8 +82,7 @@ TEST_F(ConstructionTest, APolylineTakesThePiecesGatheredBeforeIt) {
 }
 
 TEST_F(ConstructionTest, HandedOverLinesArePaintedInTheirLayer) {
-    cnIsotropic& c = opened(200, 100);
-    setMapping(c, 100, 50, 2);
+    cnIsotropic& c = mappedCanvas(200, 100, 100, 50, 2);
     c.AddLineSeg_LUC(-40.0, 0.0, 0.0, 0.0, 100, Colors::Red, 3);
     c.AddLineSeg_LUC(0.0, 0.0, 0.0, 20.0, 100, Colors::Blue, 3);
     c.LineUnderConstructAdd(3);

@@ -11,8 +11,7 @@ class D2ATest : public CanvasTest {
   protected:
     // Mapping 2 pixels per world unit, origin at (300, 200); D2A holds the rows.
     cnIsotropic& withRows(const std::vector<Point>& rows) {
-        cnIsotropic& c = opened(600, 400);
-        setMapping(c, 300, 200, 2);
+        cnIsotropic& c = mappedCanvas(600, 400, 300, 200, 2);
         c.D2A = std::make_shared<Dou2Array>();
         for (const Point& p : rows) {
             c.D2A->AddRow(p.X, p.Y);
@@ -128,10 +127,7 @@ TEST_F(D2ATest, FilledFormsCloseOneFigure) {
         ASSERT_EQ(c.g2D_Draw->Count(), 1);
         const Object2DPtr figure = c.g2D_Draw->Item(0);
         EXPECT_EQ(figurePieces(figure), r.pieces);
-        EXPECT_EQ(figure->FillColor, Colors::White);
-        EXPECT_EQ(figure->FillOpacity, 100);
-        EXPECT_EQ(figure->BorderColor, Colors::Black);
-        EXPECT_EQ(figure->BorderWidth, 1);
+        expectStyle(*figure, 100, Colors::Black, 1, 100, Colors::White);
     }
 }
 

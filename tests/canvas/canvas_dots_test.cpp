@@ -92,8 +92,7 @@ class DotsTest : public CanvasTest {
   protected:
     // A canvas mapped at 2 pixels per unit about (100, 50) with three dots in step.
     cnIsotropic& withDots() {
-        cnIsotropic& c = opened(200, 100);
-        setMapping(c, 100, 50, 2);
+        cnIsotropic& c = mappedCanvas(200, 100, 100, 50, 2);
         c.aDM = {dot(0, 0, 100, 50, 10), dot(5, 0, 110, 50, 10), dot(-30, 10, 40, 30, 4)};
         c.SyncDM_g2D_DM();
         return c;

@@ -10,11 +10,7 @@ const Color kFill = Colors::Red;
 class OvalsTest : public CanvasTest {
   protected:
     // The mapping of the worked examples: 2 pixels per world unit, origin at (100, 200).
-    cnIsotropic& mapped() {
-        cnIsotropic& c = opened(620, 509);
-        setMapping(c, 100, 200, 2);
-        return c;
-    }
+    cnIsotropic& mapped() { return mappedCanvas(620, 509, 100, 200, 2); }
 };
 
 struct Placed {
@@ -102,11 +98,7 @@ TEST_F(OvalsTest, ShapesArePlacedAndSizedFromTheMapping) {
         const Object2DPtr shape = c.g2D_Draw->Item(0);
         EXPECT_EQ(shape->typeName(), r.kind);
         expectPlaced(shape, r.placed);
-        EXPECT_EQ(shape->BorderOpacity, 90);
-        EXPECT_EQ(shape->BorderColor, kBorder);
-        EXPECT_EQ(shape->BorderWidth, 2);
-        EXPECT_EQ(shape->FillOpacity, 40);
-        EXPECT_EQ(shape->FillColor, kFill);
+        expectStyle(*shape, 90, kBorder, 2, 40, kFill);
     }
 }
 
@@ -261,8 +253,7 @@ TEST_F(OvalsTest, ShapesCoverTheirPixelsAndNoOthers) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        cnIsotropic& c = opened(200, 100);
-        setMapping(c, 100, 50, 2);
+        cnIsotropic& c = mappedCanvas(200, 100, 100, 50, 2);
         r.draw(c);
         const QImage image = rendered(c);
         for (const Pixel& p : r.inside) {

@@ -8,11 +8,7 @@ using Ends = std::vector<std::array<double, 4>>;
 
 class PointArraysTest : public CanvasTest {
   protected:
-    cnIsotropic& mapped() {
-        cnIsotropic& c = opened(200, 100);
-        setMapping(c, 100, 50, 2);
-        return c;
-    }
+    cnIsotropic& mapped() { return mappedCanvas(200, 100, 100, 50, 2); }
 
     static Ends ends(const Object2DPtr& group) {
         Ends rows;

@@ -10,11 +10,7 @@ const Color kFill = Colors::Red;
 
 class PolygonsTest : public CanvasTest {
   protected:
-    cnIsotropic& mapped() {
-        cnIsotropic& c = opened(200, 100);
-        setMapping(c, 100, 50, 2);
-        return c;
-    }
+    cnIsotropic& mapped() { return mappedCanvas(200, 100, 100, 50, 2); }
 
     // The pieces of a figure as (x1, y1, x2, y2) rows.
     static std::vector<std::array<float, 4>> pieces(const Object2DPtr& shape) {
@@ -74,11 +70,7 @@ TEST_F(PolygonsTest, FiguresHoldOnePieceFewerThanCorners) {
         ASSERT_EQ(c.g2D_Draw->Count(), 1);
         const Object2DPtr figure = c.g2D_Draw->Item(0);
         EXPECT_EQ(pieces(figure), r.pieces);
-        EXPECT_EQ(figure->BorderOpacity, 90);
-        EXPECT_EQ(figure->BorderColor, kBorder);
-        EXPECT_EQ(figure->BorderWidth, 2);
-        EXPECT_EQ(figure->FillOpacity, 40);
-        EXPECT_EQ(figure->FillColor, kFill);
+        expectStyle(*figure, 90, kBorder, 2, 40, kFill);
     }
 }
 

@@ -122,8 +122,7 @@ TEST(RasterMarks, TheColourKeepsItsAlphaWhileTintsAreOpaque) {
 class RasterMarksTest : public CanvasTest {};
 
 TEST_F(RasterMarksTest, MarksArePixmapsCentredOnTheMappedPoint) {
-    cnIsotropic& c = opened(200, 100);
-    setMapping(c, 100, 50, 2);
+    cnIsotropic& c = mappedCanvas(200, 100, 100, 50, 2);
     c.DrawDot3Pixel(0, 0, Colors::Red);
     c.DrawSquareNine(10, 10, Colors::Red);
     c.DrawStar(-10, 5, Colors::Red);

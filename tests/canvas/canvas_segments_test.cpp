@@ -8,20 +8,12 @@ namespace {
 class SegmentsTest : public CanvasTest {
   protected:
     // The mapping of the worked examples: 2 pixels per world unit, origin at (310, 254).
-    cnIsotropic& mapped() {
-        cnIsotropic& c = opened(620, 509);
-        setMapping(c, 310, 254, 2);
-        return c;
-    }
+    cnIsotropic& mapped() { return mappedCanvas(620, 509, 310, 254, 2); }
 
     static void expectSegment(const Object2DPtr& shape, double x, double y, double x2, double y2,
                               double opacity = 70, Color color = Colors::Red, double width = 3) {
+        expectStraight(shape, x, y, x2, y2);
         auto s = shapeAs<CurveShape>(shape);
-        EXPECT_EQ(s->X, x);
-        EXPECT_EQ(s->Y, y);
-        EXPECT_EQ(s->X2, x2);
-        EXPECT_EQ(s->Y2, y2);
-        EXPECT_EQ(s->Order, 0);
         EXPECT_EQ(s->BorderOpacity, opacity);
         EXPECT_EQ(s->BorderColor, color);
         EXPECT_EQ(s->BorderWidth, width);
@@ -164,8 +156,7 @@ TEST_F(SegmentsTest, AMissingDestinationIsReportedAndKeepsNothingHalfMade) {
 }
 
 TEST_F(SegmentsTest, SegmentsShowWhereTheyAreDrawn) {
-    cnIsotropic& c = opened(200, 100);
-    setMapping(c, 100, 50, 2);
+    cnIsotropic& c = mappedCanvas(200, 100, 100, 50, 2);
     c.DrawStraightLine(-40, 0, 40, 0, 100, Colors::Red, 3);    // row 50, columns 20 to 180
     c.DrawRealLineYM__(10, 10, 10, 20, 100, Colors::Blue, 3);  // columns 120 and 80, rows 30-10
     c.VerticalMarker("m", 150, 60, 30, true, 100, Colors::Green, 3);

@@ -7,8 +7,7 @@ namespace {
 class TextTest : public CanvasTest {};
 
 TEST_F(TextTest, TextIsPlacedByTheMappingWithItsStyle) {
-    cnIsotropic& c = opened(620, 509);
-    setMapping(c, 310, 254, 2);
+    cnIsotropic& c = mappedCanvas(620, 509, 310, 254, 2);
     c.DrawText("Station 100", 1.2, 1.3, "DejaVu Sans", 14, 4, 5, 60, Colors::Blue, true, false,
                true);
     ASSERT_EQ(c.g2D_Draw->Count(), 1);
@@ -46,8 +45,7 @@ TEST_F(TextTest, UnknownAlignmentsFallBackToCentreAndBaseline) {
 
 TEST_F(TextTest, TheCornerTextStaysAtFiveFiveWhateverTheMapping) {
     for (double scale : {0.0, 3.0}) {
-        cnIsotropic& c = opened();
-        setMapping(c, 40, 60, scale);
+        cnIsotropic& c = mappedCanvas(200, 100, 40, 60, scale);
         c.DrawTextLeftUpperCorner("Top", "System", 12, 100, Colors::Red, false, true, false);
         c.DrawTextLeftUpperCorner("Top", "System", 12, 100, Colors::Red, false, true, false);
         ASSERT_EQ(c.g2D_Draw->Count(), 2);
