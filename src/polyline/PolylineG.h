@@ -122,6 +122,32 @@ class PolylineG {
     double riMaxValueIdx(const std::string& coordinate) const;
     std::optional<Point> PointAtDistance(double distance);
 
+    // Simplification to an exact node count, keeping anchor nodes (the two ends always among
+    // them; indices outside the chain are ignored). The returning forms leave the polyline as it
+    // is; the in-place forms give it a new node array as their last step and leave the derived
+    // data for the caller to refresh. A request that cannot be met (a count at or below zero,
+    // below the anchor count, or more than one node of a one-node chain) is reported and gives
+    // no result, the in-place forms then changing nothing.
+    //
+    // By curvature-weighted resampling: anchors stay, the other nodes become new samples, denser
+    // where the chain bends (see CurvatureResampling for a, b and gamma).
+    std::optional<std::vector<Point>> ResampleByCurvature_WithAnchors(
+        const std::vector<Point>& points, int64_t n, const std::vector<int64_t>& anchors, double a,
+        double b, double gamma) const;
+    std::optional<std::vector<Point>> ResampleByCurvature_WithAnchors(
+        int64_t n, const std::vector<int64_t>& anchors, double a, double b, double gamma) const;
+    void ResampleByCurvatureWithAnchorsInSitu(int64_t n, const std::vector<int64_t>& anchors,
+                                              double a, double b, double gamma);
+    // By Ramer-Douglas-Peucker: existing nodes are kept, midpoints added only where too few.
+    // Asking for as many nodes as there are gives the chain unchanged.
+    std::optional<std::vector<Point>> SimplifyRDP_ToCountExact_Anchored(
+        const std::vector<Point>& points, int64_t n, const std::vector<int64_t>& anchors) const;
+    // Without anchors, with `limit` + 1 bisection steps for the tolerance; a chain of n nodes or
+    // fewer comes back as it is, and n = 1 gives the first node.
+    std::optional<std::vector<Point>> SimplifyRDP_ToCountExact(const std::vector<Point>& points,
+                                                               int64_t n, int64_t limit) const;
+    void SimplifyRDP_ToCountExact_AnchoredInSitu(int64_t n, const std::vector<int64_t>& anchors);
+
   protected:
     void ReplacePointByClosestYThenX(std::vector<Point>& points, const Point& p);  // deprecated
 

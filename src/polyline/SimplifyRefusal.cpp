@@ -1,0 +1,28 @@
+#include "polyline/SimplifyRefusal.h"
+
+#include <string>
+
+#include "platform/Exceptions.h"
+
+namespace SimplifyRefusal {
+
+void requirePositiveCount(int64_t n) {
+    if (n <= 0) {
+        throw InvalidArgumentException("Asked for " + std::to_string(n) +
+                                       " nodes: the count must be at least 1.");
+    }
+}
+
+void requireAnchorsFit(int64_t n, int64_t anchorCount, int64_t nodeCount) {
+    if (n < anchorCount) {
+        throw InvalidArgumentException("Asked for " + std::to_string(n) +
+                                       " nodes, fewer than the " + std::to_string(anchorCount) +
+                                       " anchor nodes that must be kept.");
+    }
+    if (nodeCount == 1 && n > 1) {
+        throw InvalidArgumentException("A chain of one node cannot be spread over " +
+                                       std::to_string(n) + " nodes.");
+    }
+}
+
+}  // namespace SimplifyRefusal
