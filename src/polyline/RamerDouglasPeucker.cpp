@@ -58,6 +58,7 @@ class SplitTree {
         };
         // An explicit stack: a chain that splits off one node at a time would nest as deep as
         // it is long.
+        sorted_.reserve(points.size());
         std::vector<Stretch> pending{{0, points.size() - 1, kInfinity}};
         while (!pending.empty()) {
             const Stretch s = pending.back();

@@ -165,8 +165,8 @@ TEST_F(SimplifyPropertyTest, ToleranceSearchAndPaddingMatchThePlainAlgorithms) {
             const Chain v = randomChain(random, kind, count);
             for (int64_t n = 1; n <= count; ++n) {
                 for (int64_t limit : {-1, 0, 3, 30}) {
-                    SCOPED_TRACE(testing::Message() << int(kind) << " " << count << " n " << n
-                                                    << " limit " << limit);
+                    SCOPED_TRACE(testing::Message()
+                                 << int(kind) << " " << count << " n " << n << " limit " << limit);
                     const std::optional<Chain> fast = RDP::toCountExact(v, n, limit);
                     const std::optional<Chain> plain = refToCountExact(v, n, limit);
                     ASSERT_EQ(fast.has_value(), plain.has_value());
