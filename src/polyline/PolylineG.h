@@ -9,6 +9,7 @@
 
 #include "platform/Color.h"
 #include "platform/Point.h"
+#include "polyline/ChainMeasures.h"
 
 class Group2D;
 class FigureShape;
@@ -152,6 +153,8 @@ class PolylineG {
     void ReplacePointByClosestYThenX(std::vector<Point>& points, const Point& p);  // deprecated
 
   private:
+    ExtremeIndices extremes() const;
+
     enum class FixedIdxVariant { ZeroAfterSkipClean, ZeroBeforeSkipClean };
     void resampleBetweenFixed(int64_t n, std::vector<int64_t>& aiFixedIdx,
                               std::vector<int64_t>* aiSkipIdx, FixedIdxVariant variant);

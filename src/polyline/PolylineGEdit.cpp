@@ -3,10 +3,9 @@
 
 #include "geometry/MathRtrnBool.h"
 #include "geometry/MathRtrnPt.h"
-#include "platform/UlpEquality.h"
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
+#include "polyline/ChainEditing.h"
 #include "polyline/EqualSpacing.h"
 #include "polyline/PolylineG.h"
 
@@ -20,19 +19,14 @@ constexpr Location at(std::string_view method) {
 
 constexpr double kJoinTolerance = 0.0001;
 
-bool repeatsWithinUlps(const Point& a, const Point& b) {
-    return equalWithinUlps(a.X, b.X, 10) && equalWithinUlps(a.Y, b.Y, 10);
-}
-
 }  // namespace
 
 void PolylineG::AddOnePoint(const Point& p) {
     guarded(at("AddOnePoint"), [&] {
         NodeArray& v = nodes();
-        if (!v.empty() && v.back().X == p.X && v.back().Y == p.Y) {
-            return;
+        if (!ChainEditing::isLastNode(v, p)) {
+            v.push_back(p);
         }
-        v.push_back(p);
     });
 }
 
@@ -40,12 +34,7 @@ void PolylineG::AddPoints(std::vector<Point>& points) {
     guarded(at("AddPoints"), [&] {
         NodeArray& v = nodes();
         if (!v.empty()) {
-            const Point last = v.back();
-            std::size_t leading = 0;
-            while (leading < points.size() && repeatsWithinUlps(points[leading], last)) {
-                ++leading;
-            }
-            points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(leading));
+            ChainEditing::dropLeadingRepeats(points, v.back());
         }
         DuplicateRemove(points);
         v.insert(v.end(), points.begin(), points.end());
@@ -58,23 +47,7 @@ void PolylineG::AddPoints(std::initializer_list<Point> points) {
 }
 
 void PolylineG::DuplicateRemove(std::vector<Point>& points) {
-    guarded(at("DuplicateRemove"), [&] {
-        // Each entry is compared with its predecessor as the array stood at the call; a run of
-        // repeats keeps its first entry.
-        if (points.size() < 2) {
-            return;
-        }
-        std::size_t kept = 1;
-        Point before = points[0];
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const Point entry = points[i];
-            if (!repeatsWithinUlps(entry, before)) {
-                points[kept++] = entry;
-            }
-            before = entry;
-        }
-        points.resize(kept);
-    });
+    guarded(at("DuplicateRemove"), [&] { ChainEditing::removeRepeatedNeighbours(points); });
 }
 
 void PolylineG::AddPolyline(PolylineG& other, bool checkEveryNode) {
@@ -129,44 +102,10 @@ void PolylineG::AddPolylineSmart(PolylineG& other, bool checkEveryNode) {
 void PolylineG::ReduceNodeNum(int64_t newLastIndex) {
     guarded(at("ReduceNodeNum"), [&] {
         NodeArray& v = nodes();
-        const int64_t m = newLastIndex;
-        const int64_t n = lastIndex();
-        const int64_t c = n + 1;
-        if (c < 8 || m > c - 5) {
+        const std::vector<int64_t> keep = ChainEditing::thinnedIndices(nodeCount(), newLastIndex);
+        if (keep.empty()) {
             return;
         }
-        const double step = static_cast<double>(c - 6) / static_cast<double>(m - 6);
-
-        // Positions 0..m, each the old index of a kept node; -1 while unset. A new last index
-        // below 2 leaves the list too short for the first three and fails here, before any node
-        // is written.
-        std::vector<int64_t> keep(static_cast<std::size_t>(std::max<int64_t>(m + 1, 0)), -1);
-        checked::at(keep, 0) = 0;
-        checked::at(keep, 1) = 1;
-        checked::at(keep, 2) = 2;
-        checked::at(keep, m - 2) = n - 2;
-        checked::at(keep, m - 1) = n - 1;
-        checked::at(keep, m) = n;
-
-        double t = 2.0;
-        for (int64_t j = 1; j <= m - 6; ++j) {
-            t += step;
-            const int64_t r = roundToInt64(t);
-            if (r < n - 2) {
-                keep[static_cast<std::size_t>(j + 2)] = r;
-            }
-        }
-
-        int64_t k = 4;
-        for (auto hole = std::find(keep.begin(), keep.end(), -1); hole != keep.end();
-             hole = std::find(keep.begin(), keep.end(), -1)) {
-            while (std::find(keep.begin(), keep.end(), k) != keep.end() && k < n - 2) {
-                ++k;
-            }
-            *hole = k;
-        }
-        std::sort(keep.begin(), keep.end());
-
         std::vector<Point> chosen;
         chosen.reserve(keep.size());
         for (int64_t oldIndex : keep) {

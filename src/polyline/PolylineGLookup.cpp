@@ -1,14 +1,8 @@
-#include <cmath>
-#include <cstdlib>
-
-#include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "polyline/ChainLookup.h"
 #include "polyline/PolylineG.h"
 
-// Coordinate lookups: a bisection over the node indices finds two neighbouring nodes that
-// enclose the target, and the answer is interpolated between them.
+// Coordinate lookups by bisection over the nodes (see ChainLookup).
 
 namespace {
 
@@ -16,142 +10,26 @@ constexpr Location at(std::string_view method) {
     return where::classMethod("PolylineG", method);
 }
 
-enum class Search { X, Y };
-
-double searchCoordinate(const Point& p, Search s) {
-    return s == Search::X ? p.X : p.Y;
-}
-double answerCoordinate(const Point& p, Search s) {
-    return s == Search::X ? p.Y : p.X;
-}
-
-// The shared search. `low` is the end on the side of the smaller search coordinate.
-double bisect(const std::vector<Point>& v, int64_t low, int64_t high, double target, Search s,
-              const char* notConvergingMessage) {
-    int64_t mid = -1;
-    while (true) {
-        const int64_t previousMid = mid;
-        mid = (low + high) / 2;
-        const Point& m = checked::at(v, mid);
-        const double c = searchCoordinate(m, s);
-        if (std::abs(c - target) < 0.00001) {
-            return answerCoordinate(m, s);
-        }
-        const bool moveLow = (s == Search::X) ? (target > c) : !(c > target);
-        (moveLow ? low : high) = mid;
-        if (mid == previousMid) {
-            break;
-        }
-    }
-    if (std::abs(high - low) != 1) {
-        services().messageBox(notConvergingMessage);
-    }
-    const Point& lo = checked::at(v, low);
-    const Point& hi = checked::at(v, high);
-    const double cLow = searchCoordinate(lo, s);
-    const double cHigh = searchCoordinate(hi, s);
-    // A search that ends on one node (or on two nodes at the same search coordinate) has
-    // nothing to interpolate on: answer that node instead of dividing by zero.
-    if (cHigh == cLow) {
-        return answerCoordinate(lo, s);
-    }
-    const double aLow = answerCoordinate(lo, s);
-    const double aHigh = answerCoordinate(hi, s);
-    return aLow + (aHigh - aLow) * ((target - cLow) / (cHigh - cLow));
-}
-
 }  // namespace
 
+ExtremeIndices PolylineG::extremes() const {
+    return {maxX_Index, maxY_Index, minX_Index, minY_Index};
+}
+
 double PolylineG::ryKnowingX(double x) {
-    return guarded(at("ryKnowingX"), [&] {
-        const NodeArray& v = nodes();
-        const Point& smallest = checked::at(v, minX_Index);
-        const Point& largest = checked::at(v, maxX_Index);
-        if (x > largest.X || x < smallest.X) {
-            services().messageBox("ryKnowingX passed an X value out of range");
-        }
-        if (x > largest.X) {
-            return largest.Y;
-        }
-        if (x < smallest.X) {
-            return smallest.Y;
-        }
-        return bisect(v, 0, lastIndex(), x, Search::X,
-                      "Problem with ryKnowingX: Not converging correctly");
-    });
+    return guarded(at("ryKnowingX"),
+                   [&] { return ChainLookup::yKnowingX(nodes(), extremes(), x); });
 }
 
 double PolylineG::rxKnowingYNotArch(double y) {
-    return guarded(at("rxKnowingYNotArch"), [&] {
-        const NodeArray& v = nodes();
-        const Point& smallest = checked::at(v, minY_Index);
-        const Point& largest = checked::at(v, maxY_Index);
-        if (y > largest.Y || y < smallest.Y) {
-            services().messageBox("rxKnowingYNotArch passed a Y value out of range");
-        }
-        if (y >= largest.Y) {
-            return largest.X;
-        }
-        if (y <= smallest.Y) {
-            return smallest.X;
-        }
-        const int64_t last = lastIndex();
-        const bool falling = checked::at(v, 0).Y > checked::at(v, last).Y;
-        return bisect(v, falling ? last : 0, falling ? 0 : last, y, Search::Y,
-                      "Problem with rxKnowingYNotArch: Not converging correctly");
-    });
+    return guarded(at("rxKnowingYNotArch"),
+                   [&] { return ChainLookup::xKnowingYNotArch(nodes(), extremes(), y); });
 }
 
 double PolylineG::rxKnowingYLimitedRange(double y, int64_t startIndex, int64_t endIndex) {
     return guarded(at("rxKnowingYLimitedRange"), [&] {
-        const NodeArray& v = nodes();
-        const Point& smallest = checked::at(v, minY_Index);
-        const Point& largest = checked::at(v, maxY_Index);
-        if (y > largest.Y || y < smallest.Y) {
-            const std::string text = "rxKnowingYLimitedRange passed a Y value out of range";
-            services().systemLog(text);
-            services().messageBox(text);
-        }
-        if (y >= largest.Y) {
-            return largest.X;
-        }
-        if (y <= smallest.Y) {
-            return smallest.X;
-        }
-
-        if (endIndex <= startIndex || startIndex < 0 || endIndex > lastIndex()) {
-            const std::string text = "rxKnowingYLimitedRange passed inappropriate indices";
-            services().systemLog(text);
-            services().messageBox(text);
-            return 0.0;
-        }
-
-        const Point& start = checked::at(v, startIndex);
-        const Point& end = checked::at(v, endIndex);
-        const bool startHigher = start.Y > end.Y;
-        const double maxY_InRange = startHigher ? start.Y : end.Y;
-        const double minY_InRange = startHigher ? end.Y : start.Y;
-        const int64_t highEnd = startHigher ? startIndex : endIndex;
-        const int64_t lowEnd = startHigher ? endIndex : startIndex;
-
-        if (y > maxY_InRange || y < minY_InRange) {
-            const std::string text =
-                "rxKnowingYLimitedRange passed a Y value out of range over the segment specified";
-            services().systemLog(text);
-            DiskPolylineProperties("Bug: Y > maxY_InRange Or Y < minY_InRange: Y=" + plainText(y) +
-                                       " maxY_InRange: " + plainText(maxY_InRange) +
-                                       " minY_InRange: " + plainText(minY_InRange),
-                                   "PolylineG");
-            services().messageBox(text);
-        }
-        // The report may have refreshed nothing but derived data; the nodes are unchanged.
-        if (y >= maxY_InRange) {
-            return checked::at(nodes(), highEnd).X;
-        }
-        if (y <= minY_InRange) {
-            return checked::at(nodes(), lowEnd).X;
-        }
-        return bisect(nodes(), lowEnd, highEnd, y, Search::Y,
-                      "Problem with rxKnowingYLimitedRange: Not converging correctly");
+        return ChainLookup::xKnowingYLimitedRange(
+            nodes(), extremes(), y, startIndex, endIndex,
+            [&](const std::string& title) { DiskPolylineProperties(title, "PolylineG"); });
     });
 }

@@ -1,8 +1,8 @@
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
-#include "platform/shapes/CurveShape.h"
 #include "platform/shapes/FigureShape.h"
 #include "platform/shapes/Group2D.h"
+#include "polyline/ChainShapes.h"
 #include "polyline/PolylineG.h"
 
 // The polyline as drawing shapes: a group of line shapes, or lines appended to a figure.
@@ -23,19 +23,7 @@ void PolylineG::G2D_Empty() {
 void PolylineG::G2D_Fill(const Color& color, int64_t width) {
     guarded(at("G2D_Fill"), [&] {
         G2D_Empty();
-        const NodeArray& v = nodes();
-        Group2D& group = checked::deref(g2D_Nuck);
-        for (std::size_t i = 1; i < v.size(); ++i) {
-            auto line = std::make_shared<CurveShape>();
-            line->X = v[i - 1].X;
-            line->Y = v[i - 1].Y;
-            line->X2 = v[i].X;
-            line->Y2 = v[i].Y;
-            line->Order = 0;
-            line->BorderColor = color;
-            line->BorderWidth = static_cast<double>(width);
-            group.Add(std::move(line));
-        }
+        ChainShapes::appendSegmentLines(checked::deref(g2D_Nuck), nodes(), color, width);
     });
 }
 
