@@ -23,9 +23,12 @@ class PolylineTest : public ServicesTest {
         *p.apNuck = nodes;
         return p;
     }
-    // True when exactly one error report names the operation and the log says so.
+    // True when an error report names the operation and the log says so.
     bool reportedFailure(const std::string& method) {
-        const std::string head = "PolylineG." + method;
+        return reportedFailureOf("PolylineG", method);
+    }
+    bool reportedFailureOf(const std::string& owner, const std::string& method) {
+        const std::string head = owner + "." + method;
         bool reported = false;
         for (const auto& r : svc().errorReports) {
             reported = reported || r.find(head) != std::string::npos;
