@@ -8,16 +8,21 @@
 
 namespace ChainEditing {
 
-bool repeatsWithinUlps(const Point& a, const Point& b) {
-    return equalWithinUlps(a.X, b.X, 10) && equalWithinUlps(a.Y, b.Y, 10);
-}
+namespace {
 
+// Removes the leading points that repeat `last`, up to the first that does not.
 void dropLeadingRepeats(std::vector<Point>& points, const Point& last) {
     std::size_t leading = 0;
     while (leading < points.size() && repeatsWithinUlps(points[leading], last)) {
         ++leading;
     }
     points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(leading));
+}
+
+}  // namespace
+
+bool repeatsWithinUlps(const Point& a, const Point& b) {
+    return equalWithinUlps(a.X, b.X, 10) && equalWithinUlps(a.Y, b.Y, 10);
 }
 
 void removeRepeatedNeighbours(std::vector<Point>& points) {
@@ -34,6 +39,14 @@ void removeRepeatedNeighbours(std::vector<Point>& points) {
         before = entry;
     }
     points.resize(kept);
+}
+
+void appendNewPoints(std::vector<Point>& nodes, std::vector<Point>& points) {
+    if (!nodes.empty()) {
+        dropLeadingRepeats(points, nodes.back());
+    }
+    removeRepeatedNeighbours(points);
+    nodes.insert(nodes.end(), points.begin(), points.end());
 }
 
 bool isLastNode(const std::vector<Point>& nodes, const Point& p) {

@@ -12,12 +12,13 @@ namespace ChainEditing {
 // Two points repeat when both coordinates lie within 10 units in the last place.
 bool repeatsWithinUlps(const Point& a, const Point& b);
 
-// Removes the leading points that repeat `last`, up to the first that does not.
-void dropLeadingRepeats(std::vector<Point>& points, const Point& last);
-
 // Removes every point that repeats its predecessor as the list stood, so a run of repeats keeps
 // its first point (and a drift of small steps collapses to its start).
 void removeRepeatedNeighbours(std::vector<Point>& points);
+
+// Appends the points to the nodes after dropping the leading ones that repeat the last node and
+// the repeated neighbours among the rest; `points` is left holding exactly what was appended.
+void appendNewPoints(std::vector<Point>& nodes, std::vector<Point>& points);
 
 // Whether p is exactly the last node (NaN is never equal).
 bool isLastNode(const std::vector<Point>& nodes, const Point& p);

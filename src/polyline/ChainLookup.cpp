@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "platform/Checked.h"
 #include "platform/NumberFormat.h"
@@ -64,14 +65,44 @@ void showAndLog(const std::string& text) {
     services().messageBox(text);
 }
 
+enum class AlsoLog { No, Yes };
+
+// Shows the message when the value lies outside low .. high or is not a number.
+void noteOutside(double value, double low, double high, const std::string& text, AlsoLog log) {
+    if (value > high || value < low || std::isnan(value)) {
+        if (log == AlsoLog::Yes) {
+            services().systemLog(text);
+        }
+        services().messageBox(text);
+    }
+}
+
+// The span check of the two x-for-y lookups: the message for a y outside the chain's Y span (or
+// not a number), and the answer when the search is not needed: the X of the extreme node at or
+// beyond the span, or NaN.
+std::optional<double> xAtYSpanEnd(const std::vector<Point>& v, const ExtremeIndices& extremes,
+                                  double y, const std::string& outOfRange, AlsoLog log) {
+    const Point& smallest = checked::at(v, extremes.minY);
+    const Point& largest = checked::at(v, extremes.maxY);
+    noteOutside(y, smallest.Y, largest.Y, outOfRange, log);
+    if (std::isnan(y)) {
+        return kNoAnswer;
+    }
+    if (y >= largest.Y) {
+        return largest.X;
+    }
+    if (y <= smallest.Y) {
+        return smallest.X;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 double yKnowingX(const std::vector<Point>& v, const ExtremeIndices& extremes, double x) {
     const Point& smallest = checked::at(v, extremes.minX);
     const Point& largest = checked::at(v, extremes.maxX);
-    if (x > largest.X || x < smallest.X || std::isnan(x)) {
-        services().messageBox("ryKnowingX passed an X value out of range");
-    }
+    noteOutside(x, smallest.X, largest.X, "ryKnowingX passed an X value out of range", AlsoLog::No);
     if (std::isnan(x)) {
         return kNoAnswer;
     }
@@ -86,19 +117,9 @@ double yKnowingX(const std::vector<Point>& v, const ExtremeIndices& extremes, do
 }
 
 double xKnowingYNotArch(const std::vector<Point>& v, const ExtremeIndices& extremes, double y) {
-    const Point& smallest = checked::at(v, extremes.minY);
-    const Point& largest = checked::at(v, extremes.maxY);
-    if (y > largest.Y || y < smallest.Y || std::isnan(y)) {
-        services().messageBox("rxKnowingYNotArch passed a Y value out of range");
-    }
-    if (std::isnan(y)) {
-        return kNoAnswer;
-    }
-    if (y >= largest.Y) {
-        return largest.X;
-    }
-    if (y <= smallest.Y) {
-        return smallest.X;
+    if (const std::optional<double> x = xAtYSpanEnd(
+            v, extremes, y, "rxKnowingYNotArch passed a Y value out of range", AlsoLog::No)) {
+        return *x;
     }
     const int64_t last = static_cast<int64_t>(v.size()) - 1;
     const bool falling = checked::at(v, 0).Y > checked::at(v, last).Y;
@@ -109,19 +130,9 @@ double xKnowingYNotArch(const std::vector<Point>& v, const ExtremeIndices& extre
 double xKnowingYLimitedRange(const std::vector<Point>& v, const ExtremeIndices& extremes, double y,
                              int64_t startIndex, int64_t endIndex,
                              const std::function<void(const std::string&)>& reportRangeMiss) {
-    const Point& smallest = checked::at(v, extremes.minY);
-    const Point& largest = checked::at(v, extremes.maxY);
-    if (y > largest.Y || y < smallest.Y || std::isnan(y)) {
-        showAndLog("rxKnowingYLimitedRange passed a Y value out of range");
-    }
-    if (std::isnan(y)) {
-        return kNoAnswer;
-    }
-    if (y >= largest.Y) {
-        return largest.X;
-    }
-    if (y <= smallest.Y) {
-        return smallest.X;
+    if (const std::optional<double> x = xAtYSpanEnd(
+            v, extremes, y, "rxKnowingYLimitedRange passed a Y value out of range", AlsoLog::Yes)) {
+        return *x;
     }
 
     if (endIndex <= startIndex || startIndex < 0 || endIndex > static_cast<int64_t>(v.size()) - 1) {

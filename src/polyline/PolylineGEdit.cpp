@@ -31,14 +31,7 @@ void PolylineG::AddOnePoint(const Point& p) {
 }
 
 void PolylineG::AddPoints(std::vector<Point>& points) {
-    guarded(at("AddPoints"), [&] {
-        NodeArray& v = nodes();
-        if (!v.empty()) {
-            ChainEditing::dropLeadingRepeats(points, v.back());
-        }
-        DuplicateRemove(points);
-        v.insert(v.end(), points.begin(), points.end());
-    });
+    guarded(at("AddPoints"), [&] { ChainEditing::appendNewPoints(nodes(), points); });
 }
 
 void PolylineG::AddPoints(std::initializer_list<Point> points) {

@@ -43,14 +43,7 @@ void PolylinePix::AddPolyline(const PolylinePix& other) {
 }
 
 void PolylinePix::AddPoints(std::vector<Point>& points) {
-    guarded(at("AddPoints"), [&] {
-        NodeArray& v = nodes();
-        if (!v.empty()) {
-            ChainEditing::dropLeadingRepeats(points, v.back());
-        }
-        DuplicateRemove(points);
-        v.insert(v.end(), points.begin(), points.end());
-    });
+    guarded(at("AddPoints"), [&] { ChainEditing::appendNewPoints(nodes(), points); });
 }
 
 void PolylinePix::AddPoints(std::initializer_list<Point> points) {

@@ -39,6 +39,16 @@ class PolylineTest : public ServicesTest {
         }
         return reported && logged;
     }
+    // The only report since the last check: a refused request of the polyline's operation, an
+    // invalid argument whose message holds `message`. Clears the reports and log.
+    void expectRefused(const std::string& method, const std::string& message) {
+        ASSERT_EQ(svc().errorReports.size(), 1u) << method;
+        EXPECT_NE(svc().errorReports[0].find("InvalidArgumentException"), std::string::npos);
+        EXPECT_NE(svc().errorReports[0].find(message), std::string::npos) << svc().errorReports[0];
+        EXPECT_TRUE(reportedFailure(method));
+        svc().errorReports.clear();
+        svc().logLines.clear();
+    }
 };
 
 inline void expectNodes(const std::vector<Point>& actual, const std::vector<Point>& expected,

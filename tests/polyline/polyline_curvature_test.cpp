@@ -36,15 +36,6 @@ class CurvatureTest : public PolylineTest {
                                   double a = 1, double b = 1, double gamma = 1) {
         return PolylineG().ResampleByCurvature_WithAnchors(points, n, anchors, a, b, gamma);
     }
-    // The one refusal of a call: an invalid-argument report naming the operation, with the text.
-    void expectRefused(const std::string& method, const std::string& message) {
-        ASSERT_EQ(svc().errorReports.size(), 1u);
-        EXPECT_NE(svc().errorReports[0].find("InvalidArgumentException"), std::string::npos);
-        EXPECT_NE(svc().errorReports[0].find(message), std::string::npos) << svc().errorReports[0];
-        EXPECT_TRUE(reportedFailure(method));
-        svc().errorReports.clear();
-        svc().logLines.clear();
-    }
 };
 
 TEST_F(CurvatureTest, EarlyResultsAndRefusals) {

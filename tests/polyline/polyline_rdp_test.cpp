@@ -27,17 +27,7 @@ Chain alongX(int count) {
 
 }  // namespace
 
-class RdpTest : public PolylineTest {
-  protected:
-    void expectRefused(const std::string& method, const std::string& message) {
-        ASSERT_EQ(svc().errorReports.size(), 1u);
-        EXPECT_NE(svc().errorReports[0].find("InvalidArgumentException"), std::string::npos);
-        EXPECT_NE(svc().errorReports[0].find(message), std::string::npos) << svc().errorReports[0];
-        EXPECT_TRUE(reportedFailure(method));
-        svc().errorReports.clear();
-        svc().logLines.clear();
-    }
-};
+using RdpTest = PolylineTest;
 
 TEST_F(RdpTest, DistanceIsToTheClosedSegment) {
     struct Case {

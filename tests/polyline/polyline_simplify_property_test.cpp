@@ -62,13 +62,29 @@ bool isSubsequence(const Chain& part, const Chain& whole) {
     return j == part.size();
 }
 
-Chain anchorNodes(const Chain& v, const Anchors& anchors) {
+// A random chain of 2 to maxCount nodes (of a kind that cycles with the round) with random
+// anchors, and the nodes those anchors keep.
+struct AnchoredChain {
     Chain nodes;
-    for (int64_t i : AnchorStretches::normalize(anchors, static_cast<int64_t>(v.size()))) {
-        nodes.push_back(v[static_cast<std::size_t>(i)]);
+    Anchors anchors;
+    Chain anchorNodes;
+
+    AnchoredChain(std::mt19937_64& random, int round, int maxCount)
+        : nodes(randomChain(random, static_cast<Kind>(round % 3), 2 + round % (maxCount - 1))),
+          anchors(randomAnchors(random, static_cast<int>(nodes.size()))) {
+        for (int64_t i : AnchorStretches::normalize(anchors, static_cast<int64_t>(nodes.size()))) {
+            anchorNodes.push_back(nodes[static_cast<std::size_t>(i)]);
+        }
     }
-    return nodes;
-}
+    int64_t count() const { return static_cast<int64_t>(nodes.size()); }
+
+    void expectKeptIn(const Chain& result, int64_t n) const {
+        ASSERT_EQ(static_cast<int64_t>(result.size()), n);
+        EXPECT_EQ(result.front(), nodes.front());
+        EXPECT_EQ(result.back(), nodes.back());
+        EXPECT_TRUE(isSubsequence(anchorNodes, result)) << "anchors kept, in order";
+    }
+};
 
 // The plain algorithms, as directly as they can be written.
 void refRecurse(const Chain& v, std::size_t first, std::size_t last, double e2, Chain& out) {
@@ -212,23 +228,16 @@ TEST_F(SimplifyPropertyTest, DroppedNodesLieWithinTheToleranceOfTheResult) {
 
 TEST_F(SimplifyPropertyTest, AnchoredSimplificationKeepsCountsAnchorsAndEnds) {
     for (int round = 0; round < 300; ++round) {
-        const Kind kind = static_cast<Kind>(round % 3);
-        const int count = 2 + round % 37;
-        const Chain v = randomChain(random, kind, count);
-        const Anchors anchors = randomAnchors(random, count);
-        const Chain kept = anchorNodes(v, anchors);
-        for (auto n = static_cast<int64_t>(kept.size()); n <= count + 3; ++n) {
+        const AnchoredChain c(random, round, 38);
+        for (auto n = static_cast<int64_t>(c.anchorNodes.size()); n <= c.count() + 3; ++n) {
             SCOPED_TRACE(testing::Message() << "round " << round << " n " << n);
-            const std::optional<Chain> got = RDP::toCountExactAnchored(v, n, anchors);
-            if (n == count || (n > count && anchors.empty())) {
+            const std::optional<Chain> got = RDP::toCountExactAnchored(c.nodes, n, c.anchors);
+            if (n == c.count() || (n > c.count() && c.anchors.empty())) {
                 EXPECT_FALSE(got.has_value()) << "the chain as it stands";
                 continue;
             }
             ASSERT_TRUE(got.has_value());
-            ASSERT_EQ(static_cast<int64_t>(got->size()), n);
-            EXPECT_EQ(got->front(), v.front());
-            EXPECT_EQ(got->back(), v.back());
-            EXPECT_TRUE(isSubsequence(kept, *got)) << "anchors kept, in order";
+            c.expectKeptIn(*got, n);
         }
     }
 }
@@ -236,21 +245,15 @@ TEST_F(SimplifyPropertyTest, AnchoredSimplificationKeepsCountsAnchorsAndEnds) {
 TEST_F(SimplifyPropertyTest, CurvatureResamplingKeepsCountsAnchorsAndChainOrder) {
     std::uniform_real_distribution<double> weight(0.0, 3.0);
     for (int round = 0; round < 300; ++round) {
-        const Kind kind = static_cast<Kind>(round % 3);
-        const int count = 2 + round % 29;
-        const Chain v = randomChain(random, kind, count);
-        const Anchors anchors = randomAnchors(random, count);
-        const Chain kept = anchorNodes(v, anchors);
+        const AnchoredChain c(random, round, 30);
+        const Chain& v = c.nodes;
         const CurvatureResampling::Weighting w{weight(random), weight(random), weight(random)};
-        for (int64_t n : {int64_t(kept.size()), int64_t(kept.size()) + 1, int64_t(count),
-                          int64_t(2 * count + 5)}) {
+        const auto k = static_cast<int64_t>(c.anchorNodes.size());
+        for (int64_t n : {k, k + 1, c.count(), 2 * c.count() + 5}) {
             SCOPED_TRACE(testing::Message() << "round " << round << " n " << n);
-            const std::optional<Chain> got = CurvatureResampling::resample(v, n, anchors, w);
+            const std::optional<Chain> got = CurvatureResampling::resample(v, n, c.anchors, w);
             const Chain result = got ? *got : v;
-            ASSERT_EQ(static_cast<int64_t>(result.size()), n);
-            EXPECT_EQ(result.front(), v.front());
-            EXPECT_EQ(result.back(), v.back());
-            EXPECT_TRUE(isSubsequence(kept, result));
+            c.expectKeptIn(result, n);
             // Every node lies on the chain, each no earlier along it than the one before.
             std::size_t segment = 0;
             double along = 0;
