@@ -27,8 +27,8 @@ void PolylinePix::ReduceNodeNum(int64_t targetCount) {
         }
         if (targetCount < 3) {
             throw InvalidArgumentException(
-                "ReduceNodeNum keeps the last three nodes, so it cannot thin to " +
-                std::to_string(targetCount) + " nodes.");
+                "ReduceNodeNum keeps the last three nodes, so it cannot thin to a count of " +
+                std::to_string(targetCount) + ".");
         }
         const std::vector<int64_t> keep = ChainEditing::thinnedIndices(count, targetCount - 1);
         auto thinned = std::make_shared<NodeArray>();

@@ -8,15 +8,15 @@ namespace SimplifyRefusal {
 
 void requirePositiveCount(int64_t n) {
     if (n <= 0) {
-        throw InvalidArgumentException("Asked for " + std::to_string(n) +
-                                       " nodes: the count must be at least 1.");
+        throw InvalidArgumentException("The node count asked for is " + std::to_string(n) +
+                                       ": it must be at least 1.");
     }
 }
 
 void requireAnchorsFit(int64_t n, int64_t anchorCount, int64_t nodeCount) {
     if (n < anchorCount) {
-        throw InvalidArgumentException("Asked for " + std::to_string(n) +
-                                       " nodes, fewer than the " + std::to_string(anchorCount) +
+        throw InvalidArgumentException("The node count asked for is " + std::to_string(n) +
+                                       ", below the " + std::to_string(anchorCount) +
                                        " anchor nodes that must be kept.");
     }
     if (nodeCount == 1 && n > 1) {

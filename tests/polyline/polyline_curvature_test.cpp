@@ -49,15 +49,19 @@ TEST_F(CurvatureTest, EarlyResultsAndRefusals) {
     };
     const std::vector<Case> cases = {
         {{}, 4, {}, Chain{}, ""},
-        {ten, 0, {}, std::nullopt, "Asked for 0 nodes: the count must be at least 1."},
-        {ten, -3, {}, std::nullopt, "Asked for -3 nodes: the count must be at least 1."},
-        {{}, 0, {}, std::nullopt, "Asked for 0 nodes"},
-        {ten, 1, {}, std::nullopt, "Asked for 1 nodes, fewer than the 2 anchor nodes"},
+        {ten, 0, {}, std::nullopt, "The node count asked for is 0: it must be at least 1."},
+        {ten, -3, {}, std::nullopt, "The node count asked for is -3: it must be at least 1."},
+        {{}, 0, {}, std::nullopt, "The node count asked for is 0:"},
+        {ten, 1, {}, std::nullopt, "The node count asked for is 1, below the 2 anchor nodes"},
         {{{2, 3}}, 1, {}, Chain{{2, 3}}, ""},
         {{{2, 3}}, 3, {}, std::nullopt, "A chain of one node cannot be spread over 3 nodes."},
         // Unsorted, repeated and outside anchors normalise to 0, 3, 7, 9.
         {ten, 4, {7, -1, 3, 7, 12}, pick(ten, {0, 3, 7, 9}), ""},
-        {ten, 3, {7, -1, 3, 7, 12}, std::nullopt, "Asked for 3 nodes, fewer than the 4 anchor"},
+        {ten,
+         3,
+         {7, -1, 3, 7, 12},
+         std::nullopt,
+         "The node count asked for is 3, below the 4 anchor"},
         {line(2), 2, {}, line(2), ""},
     };
     for (const Case& c : cases) {
@@ -147,13 +151,15 @@ TEST_F(CurvatureTest, OwnNodeFormsMatchThePointsInForm) {
     const Chain nodes = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 20}};
     for (int64_t n : {3, 5, 8, 13}) {
         PolylineG p = make(nodes);
+        const auto array = p.apNuck;
         const std::optional<Chain> given =
             p.ResampleByCurvature_WithAnchors(nodes, n, {2}, 1, 1, 1);
         const std::optional<Chain> own = p.ResampleByCurvature_WithAnchors(n, {2}, 1, 1, 1);
         ASSERT_TRUE(given && own) << n;
         EXPECT_EQ(*own, *given);
-        EXPECT_EQ(*p.apNuck, nodes);  // the returning form changes nothing
         EXPECT_EQ(*p.ResampleByCurvature_WithAnchors(n, {2}, 1, 1, 1), *own);
+        EXPECT_EQ(p.apNuck, array);  // the returning form changes nothing
+        EXPECT_EQ(*p.apNuck, nodes);
 
         p.CalcAncillaryData();
         const auto before = p.apNuck;

@@ -74,8 +74,9 @@ TEST_F(PixTest, ReduceNodeNumRefusesCountsBelowThree) {
         EXPECT_EQ(p.apNuck->size(), 20u);
         ASSERT_EQ(svc().errorReports.size(), 1u) << target;
         EXPECT_NE(svc().errorReports[0].find("InvalidArgumentException"), std::string::npos);
-        EXPECT_NE(svc().errorReports[0].find("cannot thin to " + std::to_string(target) + " nodes"),
-                  std::string::npos);
+        EXPECT_NE(
+            svc().errorReports[0].find("cannot thin to a count of " + std::to_string(target) + "."),
+            std::string::npos);
         EXPECT_TRUE(reportedPixFailure("ReduceNodeNum"));
         clearNotices();
     }

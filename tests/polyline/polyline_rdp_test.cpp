@@ -109,8 +109,9 @@ TEST_F(RdpTest, ToCountExactExamples) {
 TEST_F(RdpTest, ToCountExactRefusesCountsAtOrBelowZero) {
     for (int64_t n : {0, -1, -100}) {
         EXPECT_FALSE(PolylineG().SimplifyRDP_ToCountExact(kZigzag, n, 30).has_value());
-        expectRefused("SimplifyRDP_ToCountExact",
-                      "Asked for " + std::to_string(n) + " nodes: the count must be at least 1.");
+        expectRefused(
+            "SimplifyRDP_ToCountExact",
+            "The node count asked for is " + std::to_string(n) + ": it must be at least 1.");
     }
 }
 
@@ -192,10 +193,13 @@ TEST_F(RdpTest, AnchoredRefusals) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {eleven, 0, {}, "Asked for 0 nodes: the count must be at least 1."},
-        {eleven, -2, {3}, "Asked for -2 nodes"},
-        {eleven, 1, {}, "Asked for 1 nodes, fewer than the 2 anchor nodes that must be kept."},
-        {eleven, 3, {8, 2, 5, 5, 40}, "Asked for 3 nodes, fewer than the 5 anchor nodes"},
+        {eleven, 0, {}, "The node count asked for is 0: it must be at least 1."},
+        {eleven, -2, {3}, "The node count asked for is -2:"},
+        {eleven,
+         1,
+         {},
+         "The node count asked for is 1, below the 2 anchor nodes that must be kept."},
+        {eleven, 3, {8, 2, 5, 5, 40}, "The node count asked for is 3, below the 5 anchor nodes"},
         {{{4, 4}}, 3, {0}, "A chain of one node cannot be spread over 3 nodes."},
     };
     for (const Case& c : cases) {

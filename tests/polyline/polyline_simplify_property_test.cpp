@@ -238,6 +238,10 @@ TEST_F(SimplifyPropertyTest, AnchoredSimplificationKeepsCountsAnchorsAndEnds) {
             }
             ASSERT_TRUE(got.has_value());
             c.expectKeptIn(*got, n);
+            if (c.anchors.empty() && n > 2 && n < c.count()) {
+                EXPECT_EQ(*got, *RDP::toCountExact(c.nodes, n, RDP::kAnchoredSearchLimit))
+                    << "without anchors it is the plain simplification";
+            }
         }
     }
 }
