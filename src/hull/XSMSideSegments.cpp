@@ -133,8 +133,6 @@ void CalcSideBezier(int64_t p) {
 void CalcSideStraight(int64_t p) {
     guarded(where::moduleMethod("XSM", "CalcSideStraight"), [&] {
         iPositionMostRecent = p;
-        p = std::max<int64_t>(10, p);
-        p = std::min<int64_t>(App::Kavra.riValue("Length") - 10, p);
         Point superior;
         Point inferior;
         SideStraightSuperiorInferiorPt(p, superior, inferior);

@@ -151,27 +151,31 @@ TEST_F(XsmSideTest, SponsonSideIgnoresHollowness) {
     EXPECT_EQ(XSM::sideSponsonDown->endPt1, up.endPt2);
 }
 
-TEST_F(XsmSideTest, StraightSideHoldsTheStationAwayFromTheEnds) {
+// Near the ends of the hull the straight side is built for its own station, so that it starts at
+// the seam where the deck ends and ends where the bottom strip begins (built for a station 10 mm
+// further in, the section crossed itself). At the very ends the seam lies on the lower end point.
+TEST_F(XsmSideTest, StraightSideNearTheEndsMeetsItsOwnSeamAndKeel) {
     struct Row {
         int64_t station;
-        int64_t built;
+        Point seam;
+        Point lower;
     };
-    const std::vector<Row> rows = {{3, 10}, {kLength - 2, kLength - 10}};
+    const std::vector<Row> rows = {
+        {3, {10, 300}, {4, -10}}, {kLength - 2, {12, 280}, {4, -20}}, {0, {0, 250}, {4, 250}}};
     for (const Row& row : rows) {
-        SetStation(row.built, {60, 200, 0, -40, 260});
-        SetStation(row.station, {10, 300, 0, -10, 320});
-        Solved(row.built, 6, 0.2);
-        XSM::CalcSideStraight(row.built);
-        const BezData expectedUp = *XSM::sideStraightSuperior;
-        const BezData expectedDown = *XSM::sideStraightInferior;
+        SetStation(row.station + (row.station < 10 ? 7 : -8), {60, 200, 0, -40, 260});
+        SetStation(row.station, {row.seam.X, row.seam.Y, 0, row.lower.Y, 320});
+        Solved(row.station, 6, 0.2);
         XSM::CalcSideStraight(row.station);
         SCOPED_TRACE(row.station);
         EXPECT_EQ(XSM::iPositionMostRecent, row.station);
-        EXPECT_EQ(XSM::sideStraightSuperior->endPt1, expectedUp.endPt1);
-        EXPECT_EQ(XSM::sideStraightSuperior->controlPt1, expectedUp.controlPt1);
-        EXPECT_EQ(XSM::sideStraightInferior->endPt2, expectedDown.endPt2);
-        EXPECT_EQ(XSM::sideStraightInferior->controlPt2, expectedDown.controlPt2);
-        EXPECT_EQ(XSM::sideStraightInferior->endPt2, (Point{4, -40}));  // outside the span
+        EXPECT_EQ(XSM::sideStraightSuperior->endPt1, row.seam);
+        EXPECT_EQ(XSM::sideStraightInferior->endPt2, row.lower);  // outside the span
+        for (const BezData* segment :
+             {XSM::sideStraightSuperior.get(), XSM::sideStraightInferior.get()}) {
+            EXPECT_TRUE(Finite(segment->controlPt1) && Finite(segment->controlPt2));
+            EXPECT_TRUE(Finite(segment->endPt1) && Finite(segment->endPt2));
+        }
     }
 }
 
