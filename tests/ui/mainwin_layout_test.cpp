@@ -75,7 +75,7 @@ const std::vector<ControlRow>& controlTable() {
         {"pbPLY_Tri", 1125, 140, 80, 20, "PLY Mesh", "gbCAD"},
         {"pbXYZ", 1125, 110, 80, 20, "XYZ", "gbCAD"},
         {"labSkin", 20, 341, 95, 20, "Skin Thickness"},
-        {"labSkinNum", 120, 341, 40, 20, nullptr},
+        {"labSkinNum", 120, 341, 48, 20, nullptr},
         {"labSkinImp", 195, 341, 40, 20, nullptr},
         {"udSkin", 170, 341, 13, 23, nullptr},
         {"labSpecify", 135, 0, 120, 20, "Location Specifier"},

@@ -3,6 +3,7 @@
 // controls and the view choice.
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,6 +204,19 @@ TEST_F(LocationTest, SkinArrowsStepAndRedrawAtTheirLimit) {
         EXPECT_EQ(skin.udValue, r.expected);
         EXPECT_EQ(text(w().labSkinNum()), std::to_string(r.expected) + " mm");
         EXPECT_EQ(w().cnvCX()->g2D_Polylines->Count(), 4) << "redrawn with the skin";
+    }
+}
+
+// Every skin thickness the arrows allow shows whole, in millimetres and in inches.
+TEST_F(LocationTest, SkinThicknessShowsWhole) {
+    for (int64_t value = 0; value <= 35; ++value) {
+        w().udSkin()->udValue = value;
+        w().PositionDisplay();
+        for (QLabel* label : {w().labSkinNum(), w().labSkinImp()}) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->objectName().toStdString() << " at " << value << " mm";
+        }
     }
 }
 

@@ -441,7 +441,8 @@ void winMain::_CreateControls1() {
     labAsk* skinTitle = helpLabel("labSkin", "Skin Thickness", Qt::AlignHCenter, 7);
     skinTitle->setToolTip("Specify in mm the thickness of the skin");
     place(skinTitle, window, {20, 341, 95, 20}, L | T, 45);
-    place(label("labSkinNum", "SkinVal", Qt::AlignRight), window, {120, 341, 40, 20}, L | T, 46);
+    // Wide enough for "35 mm" in the font the set-up installs, up to the arrows.
+    place(label("labSkinNum", "SkinVal", Qt::AlignRight), window, {120, 341, 48, 20}, L | T, 46);
     place(label("labSkinImp", "Imp", Qt::AlignLeft), window, {195, 341, 40, 20}, L | T, 47);
 
     auto* udSk = arrows<UpDownLimited>("udSkin");
