@@ -34,12 +34,11 @@ class SectionBuilder {
 
     // --- Skin offsets --------------------------------------------------------------------------
 
-    // Refills pySkinRight with the station's section (from the cache, filled when empty) offset
-    // inward by the skin thickness: every segment moved parallel, neighbours joined at the
-    // intersections of their lines, what falls on or over the centre line removed. The station is
-    // held within 1 and "Length" - 1. Empty for thickness 0 (with a message), for a thickness the
-    // station cannot take (2t above the seam half-breadth or 3t above the depth), or without a
-    // section.
+    // Refills pySkinRight with the skin outline of the station's section (from the cache, filled
+    // when empty): the section reduced inward by the skin thickness, from (0, deck - t) to
+    // (0, keel + t), running down the centre line where the section is thinner than twice the
+    // skin (SkinOutline.h). The station is held within 1 and "Length" - 1. Empty for thickness 0
+    // (with a message), for a section no deeper than twice the skin, or without a section.
     void CreateRtSkinPoly(int64_t station, int64_t skinThickness);
 
     // Refills pySkinRightBisector: every interior node moved by the thickness along its corner's

@@ -47,28 +47,25 @@ TEST_F(SectionSkinTest, BoxIsInsetByTheSkin) {
     EXPECT_EQ(builder.pySkinRight.minY_Index, 2);
 }
 
+// Near the centre line the outline keeps to the right half and still reaches the keel: a keel
+// stub no wider than two skins is filled by the skin (the outline comes down its centre line), a
+// wider one keeps its narrow strip. The ends lie on the centre line at deck - t and keel + t.
 TEST_F(SectionSkinTest, OffsetsNearTheCentreLine) {
     struct Row {
         const char* what;
         std::vector<Point> section;
-        std::vector<Point> outline;
+        std::vector<Point> lastNodes;
     };
     const std::vector<Row> rows = {
-        // The copy of the keel step at X = 5 lies on the centre line: it is marked, and the nodes
-        // at both its ends go, the last one with them.
-        {"marked copy",
+        {"stub as wide as two skins",
          {{0, 100}, {50, 100}, {50, -50}, {5, -50}, {5, -60}, {0, -60}},
-         {{0, 95}, {45, 95}, {45, -45}}},
-        // Intersections at X = 0.19 are put on the centre line, and the run of centre-line nodes
-        // past index 2 keeps only its first.
-        {"near the centre line",
-         {{0, 100}, {50, 100}, {50, -50}, {5.19, -50}, {5.19, -60}, {0, -60}},
-         {{0, 95}, {45, 95}, {45, -45}, {0, -45}}},
-        // At X = 0.2 they stay.
-        {"just off the centre line",
+         {{0, -55}}},
+        {"stub thinner than two skins",
+         {{0, 100}, {50, 100}, {50, -50}, {4.81, -50}, {4.81, -60}, {0, -60}},
+         {{0, -55}}},
+        {"stub wider than two skins",
          {{0, 100}, {50, 100}, {50, -50}, {5.2, -50}, {5.2, -60}, {0, -60}},
-         {{0, 95}, {45, 95}, {45, -45}, {0.2, -45}, {0.2, -55}, {0, -55}}},
-        // Two nodes: both ends moved along the centre line.
+         {{0.2, -55}, {0, -55}}},
         {"two nodes", {{0, 100}, {0, -50}}, {{0, 95}, {0, -45}}},
     };
     for (const Row& row : rows) {
@@ -76,7 +73,15 @@ TEST_F(SectionSkinTest, OffsetsNearTheCentreLine) {
         svc().logLines.clear();
         builder.CreateRtSkinPoly(kStation, 5);
         SCOPED_TRACE(row.what);
-        ExpectNodesNear(builder.pySkinRight.nodes(), row.outline);
+        const std::vector<Point>& outline = builder.pySkinRight.nodes();
+        ASSERT_GE(outline.size(), row.lastNodes.size());
+        EXPECT_EQ(outline.front(), (Point{0, 95}));
+        ExpectNodesNear(
+            {outline.end() - static_cast<std::ptrdiff_t>(row.lastNodes.size()), outline.end()},
+            row.lastNodes);
+        for (const Point& p : outline) {
+            EXPECT_GE(p.X, 0.0);
+        }
     }
     EXPECT_TRUE(svc().logLines.empty());  // the two-node section writes no log line
 }
@@ -102,15 +107,14 @@ TEST_F(SectionSkinTest, NoThicknessIsReportedAndBuildsNothing) {
               1);
 }
 
+// Whether a skin fits is a matter of the section itself: a section 15 mm deep takes 7 mm (the
+// inset box) and no more, without a message; the hull's seam half-breadth does not enter.
 TEST_F(SectionSkinTest, ThicknessLimits) {
-    // Seam half-breadth 10 mm and depth 15 mm: 5 mm fits both exactly, 6 mm fits neither.
-    Patch<int64_t> breadth(TableEntry(Hy::smB, kStation), 1000);
-    Patch<int64_t> deck(TableEntry(Hy::htDP, kStation), 500);
-    Patch<int64_t> keel(TableEntry(Hy::htHP, kStation), -1000);
-    UseSection(kBox);
-    builder.CreateRtSkinPoly(kStation, 5);
-    EXPECT_EQ(builder.pySkinRight.nodeCount(), 4);
-    builder.CreateRtSkinPoly(kStation, 6);
+    Patch<int64_t> breadth(TableEntry(Hy::smB, kStation), 100);
+    UseSection({{0, 10}, {50, 10}, {50, -5}, {0, -5}});
+    builder.CreateRtSkinPoly(kStation, 7);
+    ExpectNodesNear(builder.pySkinRight.nodes(), {{0, 3}, {43, 3}, {43, 2}, {0, 2}});
+    builder.CreateRtSkinPoly(kStation, 8);
     EXPECT_EQ(builder.pySkinRight.nodeCount(), 0);
     EXPECT_TRUE(svc().messages.empty());
 }
