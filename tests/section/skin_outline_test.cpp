@@ -146,6 +146,23 @@ TEST(SkinOutline, OutwardCornersAreRounded) {
     }
 }
 
+// A box on the side joined to the hull by a flange 4 mm thick: the skin closes the flange, and
+// the room left inside the box, apart from the rest, is left out; the outline passes the flange
+// on the arcs round its two root corners.
+TEST(SkinOutline, RoomBeyondATooThinNeckIsLeftOut) {
+    const std::vector<Point> section = {{0, 100}, {30, 100}, {30, 52},  {60, 52},
+                                        {60, 80}, {100, 80}, {100, 20}, {60, 20},
+                                        {60, 48}, {30, 48},  {30, -50}, {0, -50}};
+    const std::vector<Point> outline = SkinOutline::Build(section, 5);
+    ASSERT_GE(outline.size(), 2u);
+    EXPECT_EQ(outline.front(), (Point{0, 95}));
+    EXPECT_EQ(outline.back(), (Point{0, -45}));
+    for (const Point& p : outline) {
+        EXPECT_LE(p.X, 30 - std::sqrt(21.0) + 0.02);
+    }
+    EXPECT_TRUE(passesNear(outline, {30 - std::sqrt(21.0), 50}, 0.05));
+}
+
 TEST(SkinOutline, NoOutlineWhereNothingFits) {
     struct Row {
         const char* what;
