@@ -47,7 +47,4 @@ std::vector<std::vector<Point>> ValidChains(const std::vector<Point>& raw,
                                             const std::vector<Point>& halfSection,
                                             double thickness);
 
-// The distance of a point from the whole section: the right half and its mirror image.
-double DistanceToSection(Point p, const std::vector<Point>& halfSection);
-
 }  // namespace SkinOutline

@@ -160,12 +160,34 @@ std::vector<Piece> cutIntoPieces(const std::vector<Point>& raw, const std::vecto
     return pieces;
 }
 
+double squaredDistanceToSegment(Point p, Point a, Point b) {
+    const Point d = Sub(b, a);
+    const double lengthSquared = Dot(d, d);
+    double s = lengthSquared > 0.0 ? Dot(Sub(p, a), d) / lengthSquared : 0.0;
+    s = std::clamp(s, 0.0, 1.0);
+    const Point e = Sub(p, Add(a, Scale(d, s)));
+    return Dot(e, e);
+}
+
+// The distance of a point from the whole section: the right half and its mirror image.
+double distanceToSection(Point p, const std::vector<Point>& halfSection) {
+    double least = std::numeric_limits<double>::infinity();
+    const Point mirrored = Mirror(p);
+    for (std::size_t i = 0; i + 1 < halfSection.size(); ++i) {
+        const Point a = halfSection[i];
+        const Point b = halfSection[i + 1];
+        least = std::min(
+            {least, squaredDistanceToSegment(p, a, b), squaredDistanceToSegment(mirrored, a, b)});
+    }
+    return std::sqrt(least);
+}
+
 void keepThoseFarEnoughInside(std::vector<Piece>& pieces, const std::vector<Point>& half,
                               double t) {
     const double least = t * (1.0 - kDistanceTolerance);
     for (Piece& piece : pieces) {
         const Point p = probe(piece.points);
-        piece.kept = p.X >= 0.0 && DistanceToSection(p, half) >= least;
+        piece.kept = p.X >= 0.0 && distanceToSection(p, half) >= least;
     }
 }
 
@@ -202,28 +224,7 @@ std::vector<Point> follow(std::vector<Piece>& pieces, std::size_t first,
     return chain;
 }
 
-double squaredDistanceToSegment(Point p, Point a, Point b) {
-    const Point d = Sub(b, a);
-    const double lengthSquared = Dot(d, d);
-    double s = lengthSquared > 0.0 ? Dot(Sub(p, a), d) / lengthSquared : 0.0;
-    s = std::clamp(s, 0.0, 1.0);
-    const Point e = Sub(p, Add(a, Scale(d, s)));
-    return Dot(e, e);
-}
-
 }  // namespace
-
-double DistanceToSection(Point p, const std::vector<Point>& halfSection) {
-    double least = std::numeric_limits<double>::infinity();
-    const Point mirrored = Mirror(p);
-    for (std::size_t i = 0; i + 1 < halfSection.size(); ++i) {
-        const Point a = halfSection[i];
-        const Point b = halfSection[i + 1];
-        least = std::min(
-            {least, squaredDistanceToSegment(p, a, b), squaredDistanceToSegment(mirrored, a, b)});
-    }
-    return std::sqrt(least);
-}
 
 std::vector<std::vector<Point>> ValidChains(const std::vector<Point>& raw,
                                             const std::vector<Point>& halfSection,
