@@ -62,6 +62,16 @@ std::optional<std::string> TestServices::saveFileDialog(const FileDialogRequest&
     return nextAnswer(saveAnswers);
 }
 
+bool TestServices::pageSetupDialog(QPrinter& printer) {
+    ++pageSetupDialogs;
+    return onPageSetupDialog ? onPageSetupDialog(printer) : pageSetupAnswer;
+}
+
+bool TestServices::printDialog(QPrinter& printer) {
+    ++printDialogs;
+    return onPrintDialog ? onPrintDialog(printer) : printAnswer;
+}
+
 void TestServices::runModal(QWidget& window) {
     modalWindows.push_back(&window);
     window.show();

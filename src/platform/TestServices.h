@@ -11,7 +11,7 @@
 // Headless services: records every message, answers dialogs from queues, runs a fixed clock,
 // and never blocks. Tests install one; the program falls back to one before start-up.
 class TestServices : public Services {
-public:
+  public:
     TestServices();
 
     void messageBox(const std::string& text) override { messages.push_back(text); }
@@ -30,8 +30,8 @@ public:
 
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    bool pageSetupDialog(QPrinter& printer) override { return pageSetupAnswer; }
-    bool printDialog(QPrinter& printer) override { return printAnswer; }
+    bool pageSetupDialog(QPrinter& printer) override;
+    bool printDialog(QPrinter& printer) override;
 
     void runModal(QWidget& window) override;
 
@@ -47,6 +47,8 @@ public:
     std::vector<FileDialogRequest> saveRequests;
     std::vector<QWidget*> modalWindows;
     int beeps = 0;
+    int printDialogs = 0;
+    int pageSetupDialogs = 0;
 
     // What to answer. An empty queue answers a dialog with "cancelled".
     LocalDateTime clock{2025, 3, 7, 9, 5, 4, 123456789};
@@ -56,6 +58,11 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     bool pageSetupAnswer = true;
     bool printAnswer = true;
+    // When set, a print or page set-up dialog calls it with the printer and answers what it
+    // returns; it may change the printer meanwhile as a user would (paper, orientation, a file to
+    // print to).
+    std::function<bool(QPrinter&)> onPrintDialog;
+    std::function<bool(QPrinter&)> onPageSetupDialog;
     ScreenArea screen{0, 25, 1440, 875};
     // Desktop, Documents and the rest live below this folder (set it to a temporary one).
     std::string homeFolder = "/tmp/printvelmorix-test-home";

@@ -22,6 +22,7 @@
 #include "hull/UWXS.h"
 #include "hull/XSMState.h"
 #include "platform/Rounding.h"
+#include "print/PP.h"
 #include "support/TestEnvironment.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/controls/UpDownLimited.h"
@@ -47,6 +48,7 @@ inline void resetProgramState() {
     UWXS::Reset();
     HUWV::Reset();
     XSM::Reset();
+    PP::Reset();
     CD::Reset();
     MsgCtr::Reset();
     Help::ResetDictionary();
@@ -92,6 +94,7 @@ struct OpeningState {
     std::string gridStepText, gridStepInches;  // the grid step's two labels
     int64_t sectionGroups = -1;                // polyline groups on the cross-section view
     bool printerMade = false;
+    int64_t rezX = -1, rezY = -1, paperWthPix = -1, paperHtPix = -1;  // the print module's
     std::vector<std::string> logLines;
     std::vector<std::string> messages;
     std::vector<std::string> errorReports;
@@ -176,6 +179,10 @@ class MainWindowTest : public ServicesTest {
         s.gridStepInches = window.labGridX_Imp()->text().toStdString();
         s.sectionGroups = window.cnvCX()->g2D_Polylines->Count();
         s.printerMade = window.printerSU != nullptr;
+        s.rezX = PP::rezX;
+        s.rezY = PP::rezY;
+        s.paperWthPix = PP::paperWthPix;
+        s.paperHtPix = PP::paperHtPix;
         s.logLines = services.logLines;
         s.messages = services.messages;
         s.errorReports = services.errorReports;

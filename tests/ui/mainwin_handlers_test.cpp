@@ -62,27 +62,17 @@ TEST_F(HandlersTest, FeaturesOfLaterWorkSayTheyAreNotBuiltYet) {
         std::function<void()> press;
         std::string message;
     };
-    const std::string printing = "Printing is not built yet.";
     const std::string export3D = "3-D export is not built yet.";
     const std::vector<Row> rows = {
-        {[&] { w().pbPrintFile()->click(); }, printing},
-        {[&] { w().pbChangePrintPara()->click(); }, printing},
-        {[&] { w().udScale()->upArrow()->click(); }, printing},
-        {[&] { w().udScale()->downArrow()->click(); }, printing},
-        {[&] { w().pbLifeSize_Pressed(); }, printing},
-        {[&] { w().pbDXF()->click(); }, export3D},
-        {[&] { w().pbPLY()->click(); }, export3D},
-        {[&] { w().pbPLY_Col()->click(); }, export3D},
-        {[&] { w().pbSTL()->click(); }, export3D},
-        {[&] { w().pbPLY_Tri()->click(); }, export3D},
-        {[&] { w().pbXYZ()->click(); }, export3D},
+        {[&] { w().pbDXF()->click(); }, export3D},     {[&] { w().pbPLY()->click(); }, export3D},
+        {[&] { w().pbPLY_Col()->click(); }, export3D}, {[&] { w().pbSTL()->click(); }, export3D},
+        {[&] { w().pbPLY_Tri()->click(); }, export3D}, {[&] { w().pbXYZ()->click(); }, export3D},
     };
     for (const Row& r : rows) {
         svc().messages.clear();
         r.press();
         EXPECT_EQ(svc().messages, std::vector<std::string>{r.message});
     }
-    EXPECT_EQ(w().iScale, 10);
 }
 
 TEST_F(HandlersTest, DetailSliderReportsTheUsersChangesOnly) {

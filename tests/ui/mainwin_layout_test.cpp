@@ -230,7 +230,8 @@ TEST_F(LayoutTest, HiddenAndDisabledControlsAtOpening) {
     EXPECT_TRUE(w().pbCmClose()->isHidden());
     EXPECT_FALSE(w().pbLifeSize()->isEnabled());
     EXPECT_FALSE(w().taPrintParam()->isEnabled());
-    EXPECT_TRUE(w().taPrintParam()->toPlainText().isEmpty());
+    // The opening has written the page set-up's report into it.
+    EXPECT_TRUE(w().taPrintParam()->toPlainText().startsWith("DPI Resolution\n"));
     EXPECT_TRUE(w().pbPrintFile()->isEnabled());
     EXPECT_FALSE(w().cbPaperSkin()->isChecked());
     EXPECT_EQ(w().rgBirdProfile()->SelectedIndex(), 0);

@@ -64,6 +64,11 @@ TEST_F(StartupTest, OpeningSetsTheWorkingStateAndBuildsOnlyStation100) {
     EXPECT_EQ(s.builtStations, std::vector<int64_t>{100});
     EXPECT_EQ(s.skinNodes, 0);
     EXPECT_TRUE(s.printerMade);
+    // The printer at its highest resolution up to 300 dpi, and its printable area at that.
+    EXPECT_EQ(s.rezX, 300);
+    EXPECT_EQ(s.rezY, 300);
+    EXPECT_GT(s.paperWthPix, 1500);
+    EXPECT_GT(s.paperHtPix, s.paperWthPix);
     // Until the draw timer fires only the right half of station 100 is drawn.
     EXPECT_EQ(s.sectionGroups, 1);
 }

@@ -17,13 +17,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QPainter;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QTimer;
 class DXF;
+namespace PP {
+class PrintJob;
+}
 struct Point3D_Aray;
 class RadioGroup;
 class SliderNoChange;
@@ -81,7 +83,7 @@ class winMain : public QMainWindow {
     int64_t rezX = 0;  // unused: the print module keeps the resolution
     int64_t rezY = 0;
     std::vector<std::shared_ptr<Point3D_Aray>> aP3D_Right;
-    QPainter* gPrinter = nullptr;       // drawing surface of the running print job
+    PP::PrintJob* gPrinter = nullptr;   // the running print job, only during a print run
     int64_t numberXS = 0;               // number of selected stations
     std::vector<int64_t> aiLocationXS;  // selected stations
     int64_t shiftKeyDown = 0;           // modifier memo of the export buttons
@@ -228,6 +230,10 @@ class winMain : public QMainWindow {
     void DrawUpdate_cnCX();
     void PrinterSetHighestResolution();
     void ShowUserPrintParameters();
+    // Prints every page of the selected station at index `which` into the running job, with the
+    // skin-reduced outline (built beforehand) when withSkin.
+    void PrintCrossSection(int64_t which, bool withSkin = false);
+    void PrintFrogDebug();
 
     // The timer that turns a run of resize events into one Resized once the size settles.
     QTimer* resizeSettleTimer() const { return resizeSettle_; }
@@ -270,6 +276,12 @@ class winMain : public QMainWindow {
     void FileXY_Pair();
     void FileX_GridY();
     void FileY_GridX();
+
+    // Print group helpers: the print dialog (false when cancelled), and the scale step shown.
+    bool askForPrintJob();
+    void stepScale(int64_t direction);
+    void showScale(int64_t length, int64_t step);
+
     // The design's "Length" (whole millimetres).
     static int64_t designLength();
     // Shows that a feature of the window has not been built yet.

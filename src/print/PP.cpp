@@ -1,0 +1,39 @@
+#include "print/PP.h"
+
+#include "platform/Services.h"
+#include "util/RtrnDateString.h"
+
+namespace PP {
+
+void Reset() {
+    rezX = 0;
+    rezY = 0;
+    paperWthPix = 0;
+    paperHtPix = 0;
+    currentDeckHt = 0;
+    currentHullHt = 0;
+    currentSeamHalfWidth = 0;
+    currentSeamHt = 0;
+    scalePrint = 0;
+    cancelPrint = false;
+    pageWaitingToPrint = false;
+    extentHalfWidth = 0;
+    extentTop = 0;
+    extentBottom = 0;
+    messagesShownThisJob.reset();
+}
+
+void Complain(const std::string& logPrefix, const std::string& condition,
+              const std::string& message) {
+    services().systemLog(logPrefix + RtrnDateString::rsAlphaTime(12, false) + " • " + condition);
+    ShowMessage(message);
+}
+
+void ShowMessage(const std::string& message) {
+    if (messagesShownThisJob && !messagesShownThisJob->insert(message).second) {
+        return;
+    }
+    services().messageBox(message);
+}
+
+}  // namespace PP
