@@ -327,6 +327,13 @@ class cnIsotropic : public QWidget {
     // its place. A missing layer stays missing; other values do nothing.
     void ClearGroup2D(enGroup2D_Property which);
 
+    // --- Diagnostics ---
+    // The whole state of the canvas as text, one section per property in a fixed order (the
+    // control's name, position and size first, the mapping last), lines ending in a line feed,
+    // fields separated by tabs; changes nothing. After a reported failure (a shape of the wrong
+    // kind where a kind is required) an empty text, never a partial one.
+    std::string DebugAll() const;
+
     // The system's default fill colour (the window background of the application's palette).
     static Color SystemFillColor();
 
