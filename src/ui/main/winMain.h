@@ -72,7 +72,7 @@ class winMain : public QMainWindow {
     int64_t iInterval = 0;   // station spacing (100)
     int64_t iLastSkin = 0;
     int64_t iLastPosition = 0;
-    std::shared_ptr<DXF> theDXF;  // the 3-D station object (made by the 3-D export)
+    std::shared_ptr<DXF> theDXF;  // the 3-D station object (made at opening)
     int64_t iGridX = 0;           // grid step of the grid text files (10)
     int64_t iSkin = 0;            // unused
     int64_t iScale = 0;           // print scale step 1 .. 10, 10 life size (10)
@@ -234,6 +234,15 @@ class winMain : public QMainWindow {
     // skin-reduced outline (built beforehand) when withSkin.
     void PrintCrossSection(int64_t which, bool withSkin = false);
     void PrintFrogDebug();
+
+    // --- 3-D exports (the export layer does the work) ---------------------------------------
+    // The stations of the ring-based exports of a kind (1 point clouds, 2 meshes) at the detail
+    // slider's value; sets facetNumRequested.
+    std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t kind);
+    // The ring point cloud of a kind from this window's sections; false when it failed (and
+    // has been reported).
+    bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
+                            int64_t kind);
 
     // The timer that turns a run of resize events into one Resized once the size settles.
     QTimer* resizeSettleTimer() const { return resizeSettle_; }

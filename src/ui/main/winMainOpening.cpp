@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "canvas/cnIsotropic.h"
+#include "export/stations/DXF.h"
 #include "hull/UWXS.h"
 #include "platform/Checked.h"
 #include "platform/ErrorHandling.h"
@@ -36,7 +37,7 @@ void winMain::Event_Opening() {
         PositionDisplay();
         iLastSkin = udSkin()->udValue;
         iLastPosition = iPositionX;
-        // The 3-D station object (theDXF) is made by the 3-D export when it is built.
+        theDXF = std::make_shared<DXF>();
         sections.CreateSlots(length);
         sections.pySkinRight = PolylineG();
         sections.pySkinRightBisector = PolylineG();

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/types3d/Face3.h"
+#include "export/types3d/MeshRecords.h"
+#include "platform/Point.h"
+#include "polyline/PolylineG.h"
+
+class EdgeRegistry;
+
+// The closed hull triangle mesh: from the ring cloud (a bow tip, the station rings, a stern
+// tip) to one closed, consistently wound, outward-facing indexed mesh with a flat oval cap at
+// each end. A mesh is a vertex array of points and a face array of index triples (Face3).
+//
+// Every operation reports its own unexpected failures (error report, system-log line
+// "Exception - MeshCAD.<operation>") and returns its default result.
+namespace MeshCAD {
+
+// --- The pipeline ------------------------------------------------------------------------------
+
+// The numbers both mesh roads give the builder.
+inline constexpr double kCapScaleAcross = 0.6;
+inline constexpr double kCapScaleVertical = 0.4;
+inline constexpr double kTolerance = 1e-6;
+
+// Fills the ring list and the ring cloud of an export kind (2: meshes); false when it failed
+// and has reported why. The main window's ring cloud.
+using RingCloudFill =
+    std::function<bool(std::vector<PolylineG>& rings, std::vector<Point3D>& cloud, int64_t kind)>;
+
+// The mesh of the STL and PLY exports. The extension is trimmed and given a leading "." when it
+// lacks one; one that is not four characters long then gives nothing at once, with both arrays
+// untouched. Otherwise: the ring cloud of kind 2, the closed mesh into the two arrays
+// (BuildClosedMesh) and the Desktop path of the mesh file (MeshFilePath). Nothing when the ring
+// cloud could not be made; when the builder refuses the cloud the arrays stay empty and the
+// path still comes back.
+std::optional<std::string> TriangleMeshCreate(const std::string& extension,
+                                              std::vector<Point3D>& vertices,
+                                              std::vector<Face3>& faces,
+                                              const RingCloudFill& fillRingCloud);
+
+// The build steps of both mesh roads: the builder with the numbers above, the winding repaired
+// by parity, then every edge-connected component with a negative signed volume turned over.
+// False when the builder refused the cloud (it has reported why; the arrays are untouched).
+bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
+                     std::vector<Face3>& faces);
+
+// The Desktop path of a mesh file: the style-4 stamp, the design's "Name" and the extension,
+// cleaned and shortened as the file helpers clean names (the extension is never cut).
+std::string MeshFilePath(const std::string& extension);
+
+// --- The builder ---------------------------------------------------------------------------
+
+// Cuts the cloud's interior points into rings (runs of equal rounded Y), requires every ring to
+// hold the first ring's even number N >= 4 of points and to be symmetric about X = 0, brings
+// each into canonical order, makes an oval cap (half-axes capScaleAcross and capScaleVertical
+// times the end ring's mean spread in X and Z) in the plane of each tip and joins everything:
+// vertices bow tip, bow cap, the rings, stern cap, stern tip; faces the bow fan, the strips
+// between neighbours, the stern fan; every face facing away from the vertices' centroid, then
+// made consistent and outward. Input it cannot use is reported with a plain message before
+// either array is touched, and gives false. The fifth number is not read.
+bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(const std::vector<Point3D>& cloud,
+                                                         std::vector<Point3D>& vertices,
+                                                         std::vector<Face3>& faces,
+                                                         double capScaleAcross,
+                                                         double capScaleVertical, double xTolerance,
+                                                         double pairTolerance, double unused);
+
+// Appends the 2n faces joining ring A (vertices a … a + n - 1) to ring B, each quad split so
+// that the quads at positions i and n - 1 - i are mirror images, diagonals included.
+void StitchQuadsSymmetric(std::vector<Face3>& faces, const std::vector<Point3D>& vertices,
+                          int64_t a, int64_t b, int64_t n, const Point3D& reference);
+
+// --- Rings ---------------------------------------------------------------------------------
+
+// n points of the ellipse about (centreX, centreZ) in the plane Y = stationY, from the top
+// (position 0) round to the bottom (position n / 2), toward +X first when towardPlusX. An odd
+// n is reported and gives nothing; n of 0 or less gives no points.
+std::optional<std::vector<Point3D>> MakeEllipseRingXZ_TopAnchored(double centreX, double centreZ,
+                                                                  double stationY, double halfAxisX,
+                                                                  double halfAxisZ, int64_t n,
+                                                                  bool towardPlusX);
+
+// Rotates (and if need be reverses) the ring to start at its top midline point with a midline
+// point at the half position, and tests the mirror pairs j and n - j; false when the ring
+// cannot be brought there (the order reached so far stays).
+bool EnsureRingSymmetryX0(std::vector<Point3D>& ring, double xTolerance, double pairTolerance);
+// Brings the ring to start at its top midline point, with a midline point at the half
+// position, running toward +X first.
+bool NormalizeRingX0AndWinding(std::vector<Point3D>& ring, double xTolerance);
+// The position of the highest point with |X| <= xTolerance (the lower position among equal
+// heights); -1 when there is none.
+int64_t FindTopMidlineIndex(const std::vector<Point3D>& ring, double xTolerance);
+// Whether the point at n / 2 lies on the midline.
+bool IsMidlineBottomAtHalf(const std::vector<Point3D>& ring, double xTolerance, int64_t n);
+// The ring starting at the old position start (wrapped); a start of 0 or less changes nothing.
+void RotateRingToStart(std::vector<Point3D>& ring, int64_t start);
+void ReverseRing(std::vector<Point3D>& ring);
+
+// --- Point and vector helpers ----------------------------------------------------------------
+
+void AppendPoints(std::vector<Point3D>& destination, const std::vector<Point3D>& source);
+// The mean point; NaN coordinates for an empty list.
+Point3D Centroid(const std::vector<Point3D>& points);
+Point3D GlobalCentroid(const std::vector<Point3D>& points);
+// Mean |X - centreX| (|Z - centreZ|); NaN for an empty list.
+double AvgAbsX(const std::vector<Point3D>& points, double centreX);
+double AvgAbsZ(const std::vector<Point3D>& points, double centreZ);
+Point3D SubP(const Point3D& p, const Point3D& q);
+Point3D Cross(const Point3D& u, const Point3D& v);
+// V at unit length; the zero vector as it is.
+Point3D Normalize(const Point3D& v);
+// The unit normal of A, B, C by the right-hand rule; zero for collinear corners.
+Point3D FaceNormal(const Point3D& a, const Point3D& b, const Point3D& c);
+// Appends (a, b, c), or (a, c, b) when that normal points toward the reference point (a
+// negative dot product with the triangle's centroid minus the reference). An index outside the
+// vertices is reported and appends nothing.
+void AddOutwardFace(std::vector<Face3>& faces, const std::vector<Point3D>& vertices, int64_t a,
+                    int64_t b, int64_t c, const Point3D& reference);
+
+// --- Orientation -----------------------------------------------------------------------------
+
+// The key of the edge between two vertices, the same in either direction: both indices packed
+// into 64 bits (the smaller first). Indices outside the 32-bit range raise
+// OutOfBoundsException.
+uint64_t EdgeKey(int64_t a, int64_t b);
+// Registers the edge a -> b of the face under its key, after the records already there.
+void AddEdge(EdgeRegistry& registry, int64_t face, int64_t a, int64_t b);
+// Makes every connected piece wind consistently with its lowest-indexed face: a face reached
+// across an edge that it runs in the same direction as the face it is reached from is turned
+// over. Adds the number of faces turned over to flipCount.
+void OrientFacesByAdjacency(std::vector<Face3>& faces, int64_t& flipCount);
+// The sum of a . (b x c) / 6 over all faces: the enclosed volume, positive facing outward.
+double SignedVolume(const std::vector<Face3>& faces, const std::vector<Point3D>& vertices);
+// The adjacency pass, then every face turned over when the mesh's signed volume is negative.
+void OrientAndEnsureOutward(const std::vector<Point3D>& vertices, std::vector<Face3>& faces,
+                            int64_t& flipCount, bool& allReversed);
+
+// --- Components --------------------------------------------------------------------------------
+
+// The signed volume of the listed faces (an index listed twice counts twice).
+double MeshSignedVolume_Face3(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
+                              const std::vector<int64_t>& list);
+// Turns every listed face over (one listed twice ends as it began).
+void MeshFlipFacesInList(std::vector<Face3>& faces, const std::vector<int64_t>& list);
+// One record per face: the faces met across each shared edge and whether the two run it in the
+// same direction; an edge of three or more faces links its first face with each later one.
+void BuildFaceAdjacency_Face3(const std::vector<Face3>& faces, std::vector<FaceAdj>& adjacency);
+// The edge-connected components in the order of their lowest face, each breadth-first.
+void GetFaceComponents(const std::vector<FaceAdj>& adjacency,
+                       std::vector<FaceComponent>& components);
+// Turns over, component by component, every face whose winding disagrees with the face through
+// which it is first reached; the lowest face of each component keeps its winding. The number of
+// faces turned over.
+int64_t MeshRepair_OrientByParity_Face3(std::vector<Face3>& faces,
+                                        const std::vector<Point3D>& vertices);
+
+}  // namespace MeshCAD

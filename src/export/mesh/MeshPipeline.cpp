@@ -1,0 +1,82 @@
+// The mesh of the STL and PLY exports, and the steps it shares with the DXF mesh road.
+#include <QString>
+
+#include "app/App.h"
+#include "export/mesh/MeshCAD.h"
+#include "platform/ErrorHandling.h"
+#include "platform/Exceptions.h"
+#include "platform/Services.h"
+#include "util/RtrnDateString.h"
+#include "util/RtrnString.h"
+
+namespace {
+
+constexpr int64_t kMeshKind = 2;
+constexpr int64_t kMaxFileNameLength = 50;  // as the file helpers shorten names
+constexpr int kExtensionCharacters = 4;
+
+// Trimmed and begun with ".".
+QString normalisedExtension(const std::string& extension) {
+    QString text = QString::fromStdString(extension).trimmed();
+    if (!text.startsWith('.')) {
+        text.prepend('.');
+    }
+    return text;
+}
+
+}  // namespace
+
+namespace MeshCAD {
+
+std::string MeshFilePath(const std::string& extension) {
+    const std::string name = RtrnDateString::AlphaDateTime(4) + App::Kavra.rsValue("Name");
+    const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
+    if (desktop.empty()) {
+        throw NilObjectException("There is no Desktop folder for the mesh file.");
+    }
+    return desktop + "/" + RtrnString::CorrectFileName(name, extension, kMaxFileNameLength);
+}
+
+bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
+                     std::vector<Face3>& faces) {
+    if (!BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(cloud, vertices, faces,
+                                                             kCapScaleAcross, kCapScaleVertical,
+                                                             kTolerance, kTolerance, kTolerance)) {
+        return false;
+    }
+    MeshRepair_OrientByParity_Face3(faces, vertices);
+    std::vector<FaceAdj> adjacency;
+    BuildFaceAdjacency_Face3(faces, adjacency);
+    std::vector<FaceComponent> components;
+    GetFaceComponents(adjacency, components);
+    for (const FaceComponent& component : components) {
+        if (MeshSignedVolume_Face3(vertices, faces, component.faces) < 0) {
+            MeshFlipFacesInList(faces, component.faces);
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> TriangleMeshCreate(const std::string& extension,
+                                              std::vector<Point3D>& vertices,
+                                              std::vector<Face3>& faces,
+                                              const RingCloudFill& fillRingCloud) {
+    return guarded(
+        where::moduleMethod("MeshCAD", "TriangleMeshCreate"),
+        [&]() -> std::optional<std::string> {
+            const QString normalised = normalisedExtension(extension);
+            if (normalised.size() != kExtensionCharacters) {
+                return std::nullopt;
+            }
+            std::vector<PolylineG> rings;
+            std::vector<Point3D> cloud;
+            if (!fillRingCloud(rings, cloud, kMeshKind)) {
+                return std::nullopt;  // reported once already; no mesh to build
+            }
+            BuildClosedMesh(cloud, vertices, faces);
+            return MeshFilePath(normalised.toStdString());
+        },
+        std::nullopt);
+}
+
+}  // namespace MeshCAD

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The stations at which the ring-based 3-D exports cut the hull, and how many points each half
+// ring is asked for, from the design and the detail slider (0 to 100). Kind 1 is for point
+// clouds, kind 2 for meshes (fewer rings, further apart); any other kind counts as 1.
+namespace ExportStations {
+
+struct GapFacets {
+    int64_t gap = 0;     // centimetres between regular stations
+    int64_t facets = 0;  // points asked for per half ring
+};
+
+// The row of the kind's detail table for the slider value.
+GapFacets BulkheadGapFacetNum(int64_t detail, int64_t kind);
+
+// The stations, ascending and all different: every step (gap x 10 mm) from the step itself up
+// to "Length" - 10, then "Enter", "Leave", "LocMaxSeamWth", "LocMaxWtrWth", 10 and
+// "Length" - 10, each added only when it lies more than 4 mm from every station listed before
+// it. Stores the row's facet count in facetNumRequested. A missing design key is reported and
+// gives no stations.
+std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, int64_t kind,
+                                                int64_t& facetNumRequested);
+
+}  // namespace ExportStations

@@ -1,0 +1,42 @@
+#include "export/writers/MeshWriterSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include "util/FileTools.h"
+#include "util/RtrnDateString.h"
+#include "util/SaveWholeFile.h"
+
+namespace MeshWriterSupport {
+
+std::optional<BadIndex> FirstIndexOutOfRange(const std::vector<Face3>& faces,
+                                             std::size_t vertexCount) {
+    const auto count = static_cast<int64_t>(vertexCount);
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const int64_t corners[] = {faces[f].idx0, faces[f].idx1, faces[f].idx2};
+        for (int k = 0; k < 3; ++k) {
+            if (corners[k] < 0 || corners[k] >= count) {
+                return BadIndex{f, k};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string OutOfRangeMessage(const BadIndex& bad) {
+    return "Face " + std::to_string(bad.face) + " has idx" + std::to_string(bad.corner) +
+           " out of range.";
+}
+
+bool SaveText(const std::string& path, const std::string& text) {
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    return QDir().mkpath(folder) && saveWholeFile(path, text);
+}
+
+std::optional<std::string> CopyFolder() {
+    return FileTools::CreateFolderOnDesktop(RtrnDateString::AlphaDateTime(1) +
+                                            "VelmoraMeshCAD_tsv");
+}
+
+}  // namespace MeshWriterSupport
