@@ -44,11 +44,15 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
                                               std::vector<Face3>& faces,
                                               const RingCloudFill& fillRingCloud);
 
-// The build steps of both mesh roads: the builder with the numbers above, the winding repaired
-// by parity, then every edge-connected component with a negative signed volume turned over.
-// False when the builder refused the cloud (it has reported why; the arrays are untouched).
+// The build steps of both mesh roads: the builder with the numbers above, then
+// OrientComponentsOutward. False when the builder refused the cloud (it has reported why; the
+// arrays are untouched).
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
                      std::vector<Face3>& faces);
+
+// The winding repaired by parity, then every edge-connected component with a negative signed
+// volume turned over.
+void OrientComponentsOutward(const std::vector<Point3D>& vertices, std::vector<Face3>& faces);
 
 // The Desktop path of a mesh file: the style-4 stamp, the design's "Name" and the extension,
 // cleaned and shortened as the file helpers clean names (the extension is never cut).

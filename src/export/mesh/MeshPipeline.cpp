@@ -44,6 +44,11 @@ bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& ve
                                                              kTolerance, kTolerance, kTolerance)) {
         return false;
     }
+    OrientComponentsOutward(vertices, faces);
+    return true;
+}
+
+void OrientComponentsOutward(const std::vector<Point3D>& vertices, std::vector<Face3>& faces) {
     MeshRepair_OrientByParity_Face3(faces, vertices);
     std::vector<FaceAdj> adjacency;
     BuildFaceAdjacency_Face3(faces, adjacency);
@@ -54,7 +59,6 @@ bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& ve
             MeshFlipFacesInList(faces, component.faces);
         }
     }
-    return true;
 }
 
 std::optional<std::string> TriangleMeshCreate(const std::string& extension,

@@ -1,0 +1,216 @@
+// The DXF and PLY mesh writers and the vertex normals of the PLY file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "MeshInvariants.h"
+#include "export/mesh/VertexNormals.h"
+#include "export/writers/MeshDXF.h"
+#include "export/writers/MeshPLY.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using MeshWritersTest = ServicesTest;
+
+// A tetrahedron-like pair of faces over four vertices.
+const std::vector<Point3D> kVertices{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0.5, -3.25, 12.5}};
+const std::vector<Face3> kFaces{{0, 1, 2}, {0, 3, 1}};
+
+const char* kDxfTwoFaces =
+    "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+    "0\n3DFACE\n8\nKAYAK\n"
+    "10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n12\n0\n22\n2\n32\n0\n13\n0\n23\n2\n33\n0\n"
+    "0\n3DFACE\n8\nKAYAK\n"
+    "10\n0\n20\n0\n30\n0\n11\n0.5\n21\n-3.25\n31\n12.5\n12\n2\n22\n0\n32\n0\n13\n2\n23\n0\n33\n0\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+TEST_F(MeshWritersTest, DxfFileAndCopy) {
+    int64_t memo = 1;
+    const std::string file = desktop() + "/250307_090504Tern.dxf";
+    ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, file, "KAYAK", memo));
+    EXPECT_EQ(readFile(file), kDxfTwoFaces);
+    EXPECT_EQ(memo, 1);
+    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"250307_090504Tern.dxf"});
+
+    memo = 2;  // Shift held: the same text in the day's folder, and the memo used up
+    ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, file, "KAYAK", memo));
+    EXPECT_EQ(memo, 0);
+    EXPECT_EQ(readFile(desktop() + "/250307VelmoraMeshCAD_tsv/250307_090504dxf_Tern.tsv"),
+              kDxfTwoFaces);
+    // A second copy on the same day goes into the same folder.
+    memo = 2;
+    ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(
+        kVertices, kFaces, desktop() + "/250307_090505Tern.dxf", "KAYAK", memo));
+    EXPECT_EQ(listFolder(desktop() + "/250307VelmoraMeshCAD_tsv").size(), 2u);
+}
+
+TEST_F(MeshWritersTest, DxfNumbersLayersAndEdgeCases) {
+    EXPECT_EQ(MeshCAD::Dxf3DFaceText({}, {}, "KAYAK", 4),
+              "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    // Four decimals, the fifth rounded away; a degenerate face is written like any other; an
+    // empty layer name gives an empty line.
+    const std::string text = MeshCAD::Dxf3DFaceText({{1.23456, -0.00004, 7}}, {{0, 0, 0}}, "", 4);
+    const std::string head = "0\n3DFACE\n8\n\n10\n1.2346\n20\n0\n30\n7\n11\n1.2346\n";
+    EXPECT_EQ(text.substr(text.find("0\n3DFACE"), head.size()), head);
+}
+
+TEST_F(MeshWritersTest, DxfRefusesBeforeWriting) {
+    struct Row {
+        const char* name;
+        std::vector<Face3> faces;
+        std::optional<std::string> file;
+        std::string message;
+    };
+    const std::string file = desktop() + "/bad.dxf";
+    const std::vector<Row> rows = {
+        {"index past the vertices", {{0, 1, 2}, {0, 4, 1}}, file, "Face 1 has idx1 out of range."},
+        {"negative index", {{-1, 1, 2}}, file, "Face 0 has idx0 out of range."},
+        {"no file", kFaces, std::nullopt, "Output file is Nil."},
+    };
+    for (const Row& row : rows) {
+        int64_t memo = 2;
+        svc().errorReports.clear();
+        EXPECT_FALSE(
+            MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, row.faces, row.file, "KAYAK", memo))
+            << row.name;
+        EXPECT_EQ(memo, 0) << row.name;  // the request was used up all the same
+        ASSERT_EQ(svc().errorReports.size(), 1u) << row.name;
+        EXPECT_NE(svc().errorReports[0].find(row.message), std::string::npos) << row.name;
+        EXPECT_TRUE(listFolder(desktop()).empty()) << row.name;  // no file, no copy
+    }
+    EXPECT_EQ(svc().logLines.back(), "Exception - MeshCAD.WriteDXF_3DFaceFromIndexedMesh");
+}
+
+TEST_F(MeshWritersTest, FailedWriteLeavesNoFile) {
+    int64_t memo = 1;
+    const std::string folder = desktop() + "/taken";
+    QDir().mkpath(QString::fromStdString(folder));
+    // A folder of that name stands where the file would go.
+    EXPECT_FALSE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, folder, "KAYAK", memo));
+    EXPECT_EQ(svc().errorReports.size(), 1u);
+    EXPECT_FALSE(MeshCAD::WritePLY_TriangleMesh(kVertices, kFaces, folder, true, 6, memo));
+    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"taken"});
+}
+
+TEST_F(MeshWritersTest, PlyFileWithNormals) {
+    int64_t memo = 1;
+    const std::string file = desktop() + "/250307_090504Tern.ply";
+    const std::vector<Point3D> vertices{{0, 0, 0}, {3, 0, 0}, {0, 3, 0}, {0, 0, 12.5}};
+    const std::vector<Face3> faces{{0, 1, 2}, {0, 3, 1}};
+    ASSERT_TRUE(MeshCAD::WritePLY_TriangleMesh(vertices, faces, file, true, 6, memo));
+    EXPECT_EQ(readFile(file),
+              "ply\nformat ascii 1.0\ncomment Velmorix exporter\nelement vertex 4\n"
+              "property float x\nproperty float y\nproperty float z\n"
+              "property float nx\nproperty float ny\nproperty float nz\n"
+              "element face 2\nproperty list uchar int vertex_indices\nend_header\n"
+              // Vertices 0 and 1: face 0 (area 4.5, +Z) and face 1 (area 18.75, +Y).
+              "0 0 0 0 0.972387 0.233373\n3 0 0 0 0.972387 0.233373\n"
+              "0 3 0 0 0 1\n0 0 12.5 0 1 0\n"
+              "3 0 1 2\n3 0 3 1\n");
+    EXPECT_EQ(memo, 1);
+}
+
+TEST_F(MeshWritersTest, PlyDecimalsAndCopy) {
+    int64_t memo = 2;
+    const std::string file = desktop() + "/250307_090504Tern.ply";
+    const std::vector<Point3D> vertices{{1.0 / 3, 2.0 / 3, 12.5}, {1, 0, 0}, {0, 1, 0}};
+    ASSERT_TRUE(MeshCAD::WritePLY_TriangleMesh(vertices, {{0, 1, 2}}, file, false, 20, memo));
+    EXPECT_EQ(memo, 0);
+    EXPECT_NE(readFile(file).find("\n0.3333333333333333 0.6666666666666666 12.5\n"),
+              std::string::npos);  // 20 decimals act as 16
+    EXPECT_EQ(readFile(desktop() + "/250307VelmoraMeshCAD_tsv/250307_090504ply_Tern.tsv"),
+              "ply\nformat ascii 1.0\ncomment Velmorix exporter\nelement vertex\t3\n"
+              "property float\tx\nproperty float\ty\nproperty float\tz\n"
+              "element face\t1\nproperty list uchar int vertex_indices\nend_header\n"
+              "\nx\ty\tz\tnx\tny\tnz\tidx\n"
+              "0.3333333333333333\t0.6666666666666666\t12.5\n1\t0\t0\n0\t1\t0\n"
+              "\n# vertices\tidx 1\tidx 2\tidx 3\n3\t0\t1\t2\n");
+
+    ASSERT_TRUE(MeshCAD::WritePLY_TriangleMesh(vertices, {{0, 1, 2}}, file, true, -3, memo));
+    EXPECT_NE(readFile(file).find("\n0 1 13 1 1 0\n"), std::string::npos);  // whole numbers
+}
+
+TEST_F(MeshWritersTest, PlyRefusals) {
+    struct Row {
+        const char* name;
+        std::vector<Point3D> vertices;
+        std::vector<Face3> faces;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Row> rows = {
+        {"no faces", kVertices, {}, {}},
+        {"no vertices", {}, kFaces, {}},
+        {"index equal to the count",
+         kVertices,
+         {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 4, 1}},
+         {"Face 4 has idx1 out of range."}},
+        {"negative last index", kVertices, {{0, 1, -2}}, {"Face 0 has idx2 out of range."}},
+        {"first bad index only", kVertices, {{9, 1, 9}}, {"Face 0 has idx0 out of range."}},
+    };
+    for (const Row& row : rows) {
+        int64_t memo = 2;
+        svc().messages.clear();
+        EXPECT_FALSE(MeshCAD::WritePLY_TriangleMesh(row.vertices, row.faces, desktop() + "/x.ply",
+                                                    true, 6, memo))
+            << row.name;
+        EXPECT_EQ(svc().messages, row.messages) << row.name;
+        EXPECT_EQ(memo, 2) << row.name;
+        EXPECT_TRUE(listFolder(desktop()).empty()) << row.name;
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+TEST_F(MeshWritersTest, AreaWeightedNormals) {
+    struct Row {
+        const char* name;
+        std::vector<Point3D> vertices;
+        std::vector<Face3> faces;
+        std::vector<Point3D> normals;
+    };
+    const std::vector<Point3D> corner{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 2}};
+    const double r5 = std::sqrt(5.0);
+    const std::vector<Row> rows = {
+        {"no faces", {{1, 1, 1}, {2, 2, 2}}, {}, {{0, 0, 1}, {0, 0, 1}}},
+        {"nothing", {}, {}, {}},
+        {"upward",
+         {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}},
+         {{0, 1, 2}},
+         {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}},
+        {"downward",
+         {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}},
+         {{0, 2, 1}},
+         {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}}},
+        // Area 2 facing +Z and area 1 facing +X share vertex 0: the larger weighs twice.
+        {"weighted",
+         corner,
+         {{0, 1, 2}, {0, 3, 4}},
+         {{1 / r5, 0, 2 / r5}, {0, 0, 1}, {0, 0, 1}, {1, 0, 0}, {1, 0, 0}}},
+        {"degenerate and unused",
+         {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {5, 5, 5}},
+         {{0, 1, 2}},
+         {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}}},
+        // Coplanar faces of different size give the plane's normal.
+        {"coplanar",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {-5, 0, 0}, {0, -5, 0}},
+         {{0, 1, 2}, {0, 3, 4}},
+         {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}}},
+    };
+    for (const Row& row : rows) {
+        const auto normals = MeshCAD::ComputeVertexNormals_AreaWeighted(row.vertices, row.faces);
+        ASSERT_TRUE(normals) << row.name;
+        ASSERT_EQ(normals->size(), row.normals.size()) << row.name;
+        for (std::size_t i = 0; i < normals->size(); ++i) {
+            EXPECT_NEAR((*normals)[i].X, row.normals[i].X, 1e-15) << row.name << " " << i;
+            EXPECT_NEAR((*normals)[i].Y, row.normals[i].Y, 1e-15) << row.name << " " << i;
+            EXPECT_NEAR((*normals)[i].Z, row.normals[i].Z, 1e-15) << row.name << " " << i;
+        }
+    }
+    EXPECT_FALSE(MeshCAD::ComputeVertexNormals_AreaWeighted(corner, {{0, 1, 5}}));
+    EXPECT_EQ(svc().logLines.back(), "Exception - MeshCAD.ComputeVertexNormals_AreaWeighted");
+}
+
+}  // namespace
