@@ -6,6 +6,11 @@
 #include "app/App.h"
 #include "app/ControlPointDefaults.h"
 #include "app/WholeNumberList.h"
+#include "hull/HUWV.h"
+#include "hull/Hy.h"
+#include "hull/Pyl.h"
+#include "hull/UWXS.h"
+#include "hull/XSM.h"
 
 namespace {
 
@@ -45,4 +50,15 @@ void OpenStretchedDesign(int64_t length) {
     }
     App::Kavra.KD["DeckPts"] = StretchedDeckPoints(App::Kavra.rsValue("DeckPts"), factor);
     ControlPointDefaults::AddMissing(App::Kavra.KD);
+}
+
+void OpenHullModel(int64_t length) {
+    OpenStretchedDesign(length);
+    Pyl::Initialize();
+    Hy::FillAll();
+    UWXS::MarkStale();
+    HUWV::InitializePointProperties();
+    UWXS::FillAll_acUWA();
+    UWXS::ExitAngleSmooth();
+    XSM::Reset();
 }

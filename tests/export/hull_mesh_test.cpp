@@ -4,13 +4,15 @@
 #include <QProcess>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
 #include <tuple>
 
-#include "HullModel.h"
+#include "BenchDesign.h"
 #include "MeshInvariants.h"
+#include "SectionVolume.h"
 #include "app/App.h"
 #include "export/mesh/MeshCAD.h"
 #include "export/pointcloud/RingPointCloud.h"
@@ -27,14 +29,19 @@ struct Design {
     int64_t deckType;
     int64_t detail;
     double volumeTolerance;  // relative: coarse meshes cut the curved hull with flat facets
+
+    friend void PrintTo(const Design& d, std::ostream* out) {
+        *out << d.length << " mm, deck type " << d.deckType << ", detail " << d.detail;
+    }
 };
 
-class HullMeshTest : public ServicesTest, public ::testing::WithParamInterface<Design> {
+// The hull model of a design and the closed mesh of its ring cloud.
+class HullMeshFixture : public ServicesTest {
   protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        LoadHullModel(GetParam().length);
-        App::Kavra.KD["DeckType"] = GetParam().deckType;
+    void Load(const Design& design) {
+        OpenHullModel(design.length);
+        App::Kavra.KD["DeckType"] = design.deckType;
+        detail_ = design.detail;
     }
     void TearDown() override {
         XSM::Reset();
@@ -46,8 +53,7 @@ class HullMeshTest : public ServicesTest, public ::testing::WithParamInterface<D
         std::vector<PolylineG> rings;
         std::vector<Point3D> cloud;
         int64_t facets = 0;
-        const RingPointCloud::Request request{2, GetParam().detail,
-                                              &SectionBuilder::CreateRtPolyApproxEqual};
+        const RingPointCloud::Request request{2, detail_, &SectionBuilder::CreateRtPolyApproxEqual};
         ASSERT_TRUE(RingPointCloud::FillRingPointCloud(rings, cloud, request, facets));
         ASSERT_TRUE(MeshCAD::BuildClosedMesh(cloud, vertices, faces));
         ASSERT_TRUE(svc().errorReports.empty()) << svc().errorReports.front();
@@ -56,6 +62,17 @@ class HullMeshTest : public ServicesTest, public ::testing::WithParamInterface<D
 
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
+
+  private:
+    int64_t detail_ = 50;
+};
+
+class HullMeshTest : public HullMeshFixture, public ::testing::WithParamInterface<Design> {
+  protected:
+    void SetUp() override {
+        HullMeshFixture::SetUp();
+        Load(GetParam());
+    }
 };
 
 // Every vertex has its mirror image about X = 0 among the vertices, and every face's mirror
@@ -100,6 +117,10 @@ class HullMeshTest : public ServicesTest, public ::testing::WithParamInterface<D
     return ::testing::AssertionSuccess();
 }
 
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -134,12 +155,46 @@ TEST_P(HullMeshTest, FilesHoldEveryFace) {
     ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(vertices, faces, dxf, "KAYAK", memo));
     ASSERT_TRUE(MeshCAD::WritePLY_TriangleMesh(vertices, faces, ply, true, 6, memo));
 
-    EXPECT_EQ(Lines(readFile(dxf)).size(), 14 + 28 * faces.size());
-    const std::vector<std::string> plyLines = Lines(readFile(ply));
-    ASSERT_GT(plyLines.size(), 13u);
-    EXPECT_EQ(plyLines[3], "element vertex " + std::to_string(vertices.size()));
-    EXPECT_EQ(plyLines[10], "element face " + std::to_string(faces.size()));
-    EXPECT_EQ(plyLines.size(), 13 + vertices.size() + faces.size());
+    EXPECT_EQ(LineCount(readFile(dxf)), 14 + 28 * faces.size());
+    const std::string plyText = readFile(ply);
+    const std::vector<std::string> header =
+        Lines(plyText.substr(0, plyText.find("end_header\n") + 11));
+    ASSERT_EQ(header.size(), 13u);
+    EXPECT_EQ(header[3], "element vertex " + std::to_string(vertices.size()));
+    EXPECT_EQ(header[10], "element face " + std::to_string(faces.size()));
+    EXPECT_EQ(LineCount(plyText), 13 + vertices.size() + faces.size());
+}
+
+// What an independent DXF reader (ezdxf, with its recovery and audit) finds in a file: the
+// number of 3DFACE entities, their layers, whether the audit found errors, and the first
+// face's first corner.
+std::string ReadBackDxf(const std::string& path) {
+    const char* script =
+        "import sys\n"
+        "from ezdxf import recover\n"
+        "doc, auditor = recover.readfile(sys.argv[1])\n"
+        "faces = doc.modelspace().query('3DFACE')\n"
+        "layers = ','.join(sorted({f.dxf.layer for f in faces}))\n"
+        "x, y, z = faces[0].dxf.vtx0\n"
+        "print(len(faces), layers, int(auditor.has_errors), f'{x:.4f} {y:.4f} {z:.4f}')\n";
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", script, QString::fromStdString(path)});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        return "ezdxf failed: " + python.readAllStandardError().toStdString();
+    }
+    return python.readAllStandardOutput().trimmed().toStdString();
+}
+
+TEST_F(HullMeshFixture, IndependentReaderFindsTheMesh) {
+    Load({5000, 0, 10, 0});
+    BuildMesh();
+    int64_t memo = 1;
+    const std::string dxf = desktop() + "/hull.dxf";
+    ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(vertices, faces, dxf, "KAYAK", memo));
+    const Point3D& first = vertices[faces[0].idx0];
+    char corner[100];
+    std::snprintf(corner, sizeof corner, "%.4f %.4f %.4f", first.X, first.Y, first.Z);
+    EXPECT_EQ(ReadBackDxf(dxf), std::to_string(faces.size()) + " KAYAK 0 " + corner);
 }
 
 std::string Name(const ::testing::TestParamInfo<Design>& info) {

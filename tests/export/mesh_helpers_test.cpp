@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectPoint.h"
 #include "export/mesh/MeshCAD.h"
 #include "export/mesh/MeshVectors.h"
 #include "export/writers/DecimalText.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using MeshHelpersTest = ServicesTest;
-
-void ExpectPoint(const Point3D& actual, const Point3D& expected) {
-    EXPECT_DOUBLE_EQ(actual.X, expected.X);
-    EXPECT_DOUBLE_EQ(actual.Y, expected.Y);
-    EXPECT_DOUBLE_EQ(actual.Z, expected.Z);
-}
 
 TEST(MeshPointHelpersTest, CentroidsAndSpreads) {
     ExpectPoint(MeshCAD::Centroid({{0, 0, 0}, {3, 0, 0}, {0, 6, 0}}), {1, 2, 0});
@@ -128,9 +123,12 @@ TEST(DecimalTextTest, MatchesThePatternFormatter) {
         5e-17};
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> spread(-5000, 5000);
+    std::uniform_int_distribution<int> exponent(-60, 60);
     for (int i = 0; i < 2000; ++i) {
         values.push_back(spread(random));
-        values.push_back(std::ldexp(std::round(spread(random) * 64), -7));  // binary fractions
+        values.push_back(std::ldexp(std::round(spread(random) * 64), -7));   // binary fractions
+        values.push_back(std::ldexp(spread(random), exponent(random)));      // every magnitude
+        values.push_back(std::round(spread(random) * 1e4) / 1e4 + 0.00005);  // near decimal halves
     }
     for (int decimals = 0; decimals <= DecimalText::kMostDecimals; ++decimals) {
         const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '#');

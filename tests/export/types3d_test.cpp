@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectPoint.h"
 #include "export/types3d/Face3.h"
 #include "export/types3d/MeshRecords.h"
 #include "export/types3d/Point3D_Aray.h"
@@ -13,12 +14,6 @@
 namespace {
 
 using Types3DTest = ServicesTest;
-
-void ExpectPoint(const Point3D& actual, const Point3D& expected) {
-    EXPECT_DOUBLE_EQ(actual.X, expected.X);
-    EXPECT_DOUBLE_EQ(actual.Y, expected.Y);
-    EXPECT_DOUBLE_EQ(actual.Z, expected.Z);
-}
 
 TEST(Point3DTest, VectorOperations) {
     const Point3D a{1, 2, 3};

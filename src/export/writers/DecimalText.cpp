@@ -12,32 +12,48 @@ constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
 
-// The digits of |value| rounded to the decimals into buf; the end of the digits. An exact
-// binary half (twice the scaled value an odd whole number) goes away from zero; every other
-// value is correctly rounded from its exact binary value.
-char* roundedDigits(char* buf, char* bufEnd, double magnitude, int decimals) {
-    const double twiceScale = 2.0 * kPowersOfTen[decimals];
-    const double product = magnitude * twiceScale;
-    const bool exact = std::fma(magnitude, twiceScale, -product) == 0.0;
-    if (exact && product < kExactIntegers && std::floor(product) == product &&
-        std::fmod(product, 2.0) == 1.0) {
-        auto whole = static_cast<unsigned long long>((product + 1.0) / 2.0);
-        char digits[24] = {};
-        char* end = std::to_chars(digits, digits + sizeof digits, whole).ptr;
-        auto count = static_cast<int>(end - digits);
-        char* out = buf;
-        if (decimals == 0) {
-            return std::copy(digits, end, out);
-        }
-        if (count <= decimals) {  // "0." and leading zeros of the fraction
-            *out++ = '0';
-            *out++ = '.';
-            out = std::fill_n(out, decimals - count, '0');
-            return std::copy(digits, end, out);
-        }
-        out = std::copy(digits, end - decimals, out);
+// The whole number `scaled` as digits, with the point put `decimals` places from the right
+// ("0." and leading zeros of the fraction where it has fewer digits).
+char* placePoint(char* out, unsigned long long scaled, int decimals) {
+    char digits[24] = {};
+    char* end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    const auto count = static_cast<int>(end - digits);
+    if (decimals == 0) {
+        return std::copy(digits, end, out);
+    }
+    if (count <= decimals) {
+        *out++ = '0';
         *out++ = '.';
-        return std::copy(end - decimals, end, out);
+        out = std::fill_n(out, decimals - count, '0');
+        return std::copy(digits, end, out);
+    }
+    out = std::copy(digits, end - decimals, out);
+    *out++ = '.';
+    return std::copy(end - decimals, end, out);
+}
+
+// The digits of |value| rounded to the decimals into buf; the end of the digits. Every value is
+// correctly rounded from its exact binary value, except that an exact binary half (twice the
+// scaled value an odd whole number) goes away from zero.
+char* roundedDigits(char* buf, char* bufEnd, double magnitude, int decimals) {
+    const double scale = kPowersOfTen[decimals];
+    const double product = magnitude * scale;
+    if (product < kExactIntegers / 2) {
+        // The exact product is product + error. When it lies clearly nearer to one whole number
+        // than to the next, that number is the rounding: no decimal expansion is needed.
+        // Any whole number within that distance is the rounding, so a cheap candidate will do.
+        const double error = std::fma(magnitude, scale, -product);
+        const auto candidate = static_cast<unsigned long long>(product + 0.5);
+        if (std::fabs(product - static_cast<double>(candidate)) + std::fabs(error) < 0.5) {
+            return placePoint(buf, candidate, decimals);
+        }
+    }
+    const double twiceScale = 2.0 * scale;
+    const double twice = magnitude * twiceScale;
+    const bool exact = std::fma(magnitude, twiceScale, -twice) == 0.0;
+    if (exact && twice < kExactIntegers && std::floor(twice) == twice &&
+        std::fmod(twice, 2.0) == 1.0) {
+        return placePoint(buf, static_cast<unsigned long long>((twice + 1.0) / 2.0), decimals);
     }
     return std::to_chars(buf, bufEnd, magnitude, std::chars_format::fixed, decimals).ptr;
 }

@@ -35,7 +35,7 @@ std::string header(std::size_t vertexCount, std::size_t faceCount, bool withNorm
     return text + "property list uchar int vertex_indices\nend_header\n";
 }
 
-// One row of numbers separated by the gap (no line end).
+// The numbers separated by the gap, one value after another (no line end).
 void appendRow(std::string& out, std::initializer_list<double> values, int decimals, char gap) {
     bool first = true;
     for (double value : values) {
@@ -47,32 +47,47 @@ void appendRow(std::string& out, std::initializer_list<double> values, int decim
     }
 }
 
-std::string tabSeparatedCopy(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
-                             const std::vector<Point3D>* normals, int decimals) {
-    std::string text = header(vertices.size(), faces.size(), normals != nullptr, '\t');
-    text += "\nx\ty\tz\tnx\tny\tnz\tidx\n";
+// One line per vertex: its coordinates, its normal when there are normals, and (numbered) its
+// own number.
+void appendVertexLines(std::string& out, const std::vector<Point3D>& vertices,
+                       const std::vector<Point3D>* normals, int decimals, char gap, bool numbered) {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Point3D& v = vertices[i];
         if (normals) {
             const Point3D& n = (*normals)[i];
-            appendRow(text, {v.X, v.Y, v.Z, n.X, n.Y, n.Z}, decimals, '\t');
-            text += '\t';
-            appendInteger(text, static_cast<int64_t>(i));
+            appendRow(out, {v.X, v.Y, v.Z, n.X, n.Y, n.Z}, decimals, gap);
         } else {
-            appendRow(text, {v.X, v.Y, v.Z}, decimals, '\t');
+            appendRow(out, {v.X, v.Y, v.Z}, decimals, gap);
         }
-        text += '\n';
+        if (numbered) {
+            out += gap;
+            appendInteger(out, static_cast<int64_t>(i));
+        }
+        out += '\n';
     }
-    text += "\n# vertices\tidx 1\tidx 2\tidx 3\n";
+}
+
+// One line per face: "3" and its three vertex numbers.
+void appendFaceLines(std::string& out, const std::vector<Face3>& faces, char gap) {
     for (const Face3& f : faces) {
-        text += "3\t";
-        appendInteger(text, f.idx0);
-        text += '\t';
-        appendInteger(text, f.idx1);
-        text += '\t';
-        appendInteger(text, f.idx2);
-        text += '\n';
+        out += '3';
+        for (int64_t index : {f.idx0, f.idx1, f.idx2}) {
+            out += gap;
+            appendInteger(out, index);
+        }
+        out += '\n';
     }
+}
+
+// The copy: the header with tabs, the column names, the vertex rows (numbered when they carry
+// normals), then the face rows.
+std::string tabSeparatedCopy(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
+                             const std::vector<Point3D>* normals, int decimals) {
+    std::string text = header(vertices.size(), faces.size(), normals != nullptr, '\t');
+    text += "\nx\ty\tz\tnx\tny\tnz\tidx\n";
+    appendVertexLines(text, vertices, normals, decimals, '\t', normals != nullptr);
+    text += "\n# vertices\tidx 1\tidx 2\tidx 3\n";
+    appendFaceLines(text, faces, '\t');
     return text;
 }
 
@@ -91,26 +106,9 @@ namespace MeshCAD {
 std::string PlyMeshText(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
                         const std::vector<Point3D>* normals, int decimals) {
     std::string text = header(vertices.size(), faces.size(), normals != nullptr, ' ');
-    text.reserve(text.size() + vertices.size() * (normals ? 60 : 30) + faces.size() * 20);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Point3D& v = vertices[i];
-        if (normals) {
-            const Point3D& n = (*normals)[i];
-            appendRow(text, {v.X, v.Y, v.Z, n.X, n.Y, n.Z}, decimals, ' ');
-        } else {
-            appendRow(text, {v.X, v.Y, v.Z}, decimals, ' ');
-        }
-        text += '\n';
-    }
-    for (const Face3& f : faces) {
-        text += "3 ";
-        appendInteger(text, f.idx0);
-        text += ' ';
-        appendInteger(text, f.idx1);
-        text += ' ';
-        appendInteger(text, f.idx2);
-        text += '\n';
-    }
+    text.reserve(text.size() + vertices.size() * (normals ? 90 : 45) + faces.size() * 24);
+    appendVertexLines(text, vertices, normals, decimals, ' ', false);
+    appendFaceLines(text, faces, ' ');
     return text;
 }
 

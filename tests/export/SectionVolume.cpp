@@ -1,26 +1,10 @@
-#include "HullModel.h"
+#include "SectionVolume.h"
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
-#include "BenchDesign.h"
-#include "hull/HUWV.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
-#include "hull/UWXS.h"
-#include "hull/XSM.h"
 #include "section/SectionBuilder.h"
-
-void LoadHullModel(int64_t length) {
-    OpenStretchedDesign(length);
-    Pyl::Initialize();
-    Hy::FillAll();
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
-    XSM::Reset();
-}
 
 double VolumeFromSections(int64_t length, int64_t step) {
     auto area = [](int64_t station) {

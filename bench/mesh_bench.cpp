@@ -1,0 +1,106 @@
+// Times the closed hull mesh of the finest export (detail 100) of the built-in 5000 mm design:
+// building it from its ring cloud (the builder, the parity repair and the per-component outward
+// flip), and writing it as ASCII PLY (with vertex normals, 6 decimals) and as DXF 3DFACEs.
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "BenchDesign.h"
+#include "export/mesh/MeshCAD.h"
+#include "export/pointcloud/RingPointCloud.h"
+#include "export/writers/MeshDXF.h"
+#include "export/writers/MeshPLY.h"
+#include "platform/TestServices.h"
+#include "section/SectionBuilder.h"
+
+namespace {
+
+constexpr int64_t kFinestDetail = 100;
+constexpr int64_t kMeshKind = 2;
+
+// The design, its ring cloud and its mesh, made once for all benchmarks.
+struct Hull {
+    Hull() {
+        auto fresh = std::make_unique<TestServices>();
+        fresh->homeFolder = home.path().toStdString();
+        notices = fresh.get();
+        installServices(std::move(fresh));
+        OpenHullModel(5000);
+        std::vector<PolylineG> rings;
+        int64_t facets = 0;
+        RingPointCloud::FillRingPointCloud(
+            rings, cloud, {kMeshKind, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual},
+            facets);
+        MeshCAD::BuildClosedMesh(cloud, vertices, faces);
+    }
+
+    bool clean() const { return notices->errorReports.empty() && notices->messages.empty(); }
+
+    QTemporaryDir home;
+    TestServices* notices = nullptr;
+    std::vector<Point3D> cloud;
+    std::vector<Point3D> vertices;
+    std::vector<Face3> faces;
+};
+
+Hull& hull() {
+    static Hull h;
+    return h;
+}
+
+void BM_MeshBuild(benchmark::State& state) {
+    Hull& h = hull();
+    std::vector<Point3D> vertices;
+    std::vector<Face3> faces;
+    for (auto _ : state) {
+        MeshCAD::BuildClosedMesh(h.cloud, vertices, faces);
+        benchmark::DoNotOptimize(faces.data());
+    }
+    if (!h.clean() || faces.empty()) {
+        state.SkipWithError("the mesh was refused");
+    }
+    state.counters["vertices"] = static_cast<double>(vertices.size());
+    state.counters["faces"] = static_cast<double>(faces.size());
+}
+
+// One writer to a file in a temporary Desktop; the rate counts the bytes of the file.
+template <class Write>
+void timeWriter(benchmark::State& state, const std::string& name, Write write) {
+    Hull& h = hull();
+    const std::string path = h.home.path().toStdString() + "/" + name;
+    bool written = true;
+    for (auto _ : state) {
+        written = written && write(h, path);
+    }
+    if (!written || !h.clean()) {
+        state.SkipWithError("the file was not written");
+    }
+    const auto bytes = QFileInfo(QString::fromStdString(path)).size();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_WritePLY(benchmark::State& state) {
+    timeWriter(state, "hull.ply", [](Hull& h, const std::string& path) {
+        int64_t memo = 1;
+        return MeshCAD::WritePLY_TriangleMesh(h.vertices, h.faces, path, true, 6, memo);
+    });
+}
+
+void BM_WriteDXF(benchmark::State& state) {
+    timeWriter(state, "hull.dxf", [](Hull& h, const std::string& path) {
+        int64_t memo = 1;
+        return MeshCAD::WriteDXF_3DFaceFromIndexedMesh(h.vertices, h.faces, path, "KAYAK", memo);
+    });
+}
+
+BENCHMARK(BM_MeshBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePLY)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteDXF)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
