@@ -17,16 +17,26 @@ std::string decimalsPattern(int64_t decimals) {
 }  // namespace
 
 std::string Point3D::DebugString(bool tabSeparated, int64_t decimals) const {
-    const std::string pattern = "-" + decimalsPattern(decimals);
+    std::string pattern = "-";  // the sign of a negative value
+    pattern += decimalsPattern(decimals);
     const char* separator = tabSeparated ? "\t" : " : ";
-    return "X = " + formatNumber(X, pattern, NumberLocale::User) + separator +
-           "Y = " + formatNumber(Y, pattern, NumberLocale::User) + separator +
-           "Z = " + formatNumber(Z, pattern, NumberLocale::User);
+    std::string text = "X = ";
+    text += formatNumber(X, pattern, NumberLocale::User);
+    text += separator;
+    text += "Y = ";
+    text += formatNumber(Y, pattern, NumberLocale::User);
+    text += separator;
+    text += "Z = ";
+    text += formatNumber(Z, pattern, NumberLocale::User);
+    return text;
 }
 
 std::string Point3D::ToKey(int64_t decimals) const {
     const std::string pattern = decimalsPattern(decimals);
-    return formatNumber(X, pattern, NumberLocale::User) + "|" +
-           formatNumber(Y, pattern, NumberLocale::User) + "|" +
-           formatNumber(Z, pattern, NumberLocale::User);
+    std::string key = formatNumber(X, pattern, NumberLocale::User);
+    key += '|';
+    key += formatNumber(Y, pattern, NumberLocale::User);
+    key += '|';
+    key += formatNumber(Z, pattern, NumberLocale::User);
+    return key;
 }
