@@ -10,7 +10,8 @@ namespace {
 
 constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+constexpr double kExactIntegers = 9007199254740992.0;    // 2^53
+constexpr double kProductError = 2.220446049250313e-16;  // 2^-52, twice the rounding error bound
 
 // The whole number `scaled` as digits, with the point put `decimals` places from the right
 // ("0." and leading zeros of the fraction where it has fewer digits).
@@ -39,12 +40,13 @@ char* roundedDigits(char* buf, char* bufEnd, double magnitude, int decimals) {
     const double scale = kPowersOfTen[decimals];
     const double product = magnitude * scale;
     if (product < kExactIntegers / 2) {
-        // The exact product is product + error. When it lies clearly nearer to one whole number
-        // than to the next, that number is the rounding: no decimal expansion is needed.
-        // Any whole number within that distance is the rounding, so a cheap candidate will do.
-        const double error = std::fma(magnitude, scale, -product);
+        // The exact product differs from the computed one by at most half a unit in its last
+        // place (below product x 2^-53). A whole number nearer to the exact product than 0.5 by
+        // more than that is its rounding, so a cheap candidate will do and no decimal expansion
+        // is needed; only values next to a half take the long road below.
         const auto candidate = static_cast<unsigned long long>(product + 0.5);
-        if (std::fabs(product - static_cast<double>(candidate)) + std::fabs(error) < 0.5) {
+        const double slack = product * kProductError;
+        if (std::fabs(product - static_cast<double>(candidate)) + slack < 0.5) {
             return placePoint(buf, candidate, decimals);
         }
     }
