@@ -26,16 +26,6 @@ namespace {
 
 constexpr int64_t kLength = 5000;
 
-void OpenSampleHull() {
-    OpenStretchedDesign(kLength);
-    Pyl::Initialize();
-    Hy::FillAll();
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
-}
-
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -49,7 +39,7 @@ void BM_PrintTwentyStations(benchmark::State& state) {
     auto services = std::make_unique<TestServices>();
     TestServices& notices = *services;
     installServices(std::move(services));
-    OpenSampleHull();
+    OpenHullModel(kLength);
     QTemporaryDir folder;
     const QString path = folder.filePath("sections.pdf");
     const int64_t skinThickness = state.range(0);
