@@ -25,6 +25,11 @@ class DXF {
     // between them. A design key that is missing is reported and leaves what was appended.
     void BulkheadPositionsGenerate(int64_t gap);
 
+    // The entity text inside an ENTITIES section, followed by the end of file: "0", "SECTION",
+    // "2", "ENTITIES", the text unchanged, then "0", "ENDSEC", "0", "EOF", every line ended (a
+    // DXF text that holds only its entities).
+    std::string Wrap3DFacesDXF_Final(const std::string& entities) const;
+
     double xBow = 0;
     double xStern = 0;
     double yBow = 0;
