@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libgl-dev fonts-dejavu-core poppler-utils python3-ezdxf)
+          libbenchmark-dev libgl-dev fonts-dejavu-core poppler-utils python3-ezdxf admesh)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

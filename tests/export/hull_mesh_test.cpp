@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
+#include "export/writers/MeshSTL.h"
 #include "hull/XSM.h"
 #include "section/SectionBuilder.h"
 #include "support/TestEnvironment.h"
@@ -195,6 +197,42 @@ TEST_F(HullMeshFixture, IndependentReaderFindsTheMesh) {
     char corner[100];
     std::snprintf(corner, sizeof corner, "%.4f %.4f %.4f", first.X, first.Y, first.Z);
     EXPECT_EQ(ReadBackDxf(dxf), std::to_string(faces.size()) + " KAYAK 0 " + corner);
+}
+
+// The first number after a label in admesh's report (its "Original" column where there are two).
+double AdmeshFigure(const QString& report, const QString& label) {
+    const QRegularExpression figure(QRegularExpression::escape(label) + R"(\s*:\s*(-?[0-9.]+))");
+    const QRegularExpressionMatch match = figure.match(report);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+}
+
+// The STL file of the sample design read by admesh, an STL reader other than this program: one
+// closed part with no errors, a positive volume, and nothing that it had to repair.
+TEST_F(HullMeshFixture, StlFileReadBackByAdmesh) {
+    Load({5000, 0, 50, 0});
+    BuildMesh();
+    const std::string stl = desktop() + "/250307_090504TessikX.stl";
+    std::string error;
+    int64_t memo = 1;
+    ASSERT_TRUE(
+        MeshCAD::WriteSTL_TriangleMesh_ASCII(vertices, faces, stl, 6, "STL_Mesh", error, memo));
+
+    QProcess admesh;
+    admesh.start("admesh", {QString::fromStdString(stl)});
+    ASSERT_TRUE(admesh.waitForFinished(60000)) << "admesh did not run";
+    const QString report = admesh.readAllStandardOutput();
+    const std::string errors = admesh.readAllStandardError().toStdString();
+    EXPECT_EQ(admesh.exitCode(), 0) << errors;
+    EXPECT_TRUE(errors.empty()) << errors;
+    EXPECT_TRUE(report.contains("File type          : ASCII STL file")) << report.toStdString();
+    EXPECT_EQ(AdmeshFigure(report, "Number of facets"), static_cast<double>(faces.size()));
+    EXPECT_EQ(AdmeshFigure(report, "Number of parts"), 1);
+    EXPECT_NEAR(AdmeshFigure(report, "Volume") / EnclosedVolume(vertices, faces), 1.0, 1e-4);
+    for (const char* repair :
+         {"Total disconnected facets", "Degenerate facets", "Edges fixed", "Facets removed",
+          "Facets added", "Facets reversed", "Backwards edges", "Normals fixed"}) {
+        EXPECT_EQ(AdmeshFigure(report, repair), 0) << repair;
+    }
 }
 
 std::string Name(const ::testing::TestParamInfo<Design>& info) {

@@ -93,6 +93,8 @@ TEST_F(MeshWritersTest, FailedWriteLeavesNoFile) {
     EXPECT_FALSE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, folder, "KAYAK", memo));
     EXPECT_EQ(svc().errorReports.size(), 1u);
     EXPECT_FALSE(MeshCAD::WritePLY_TriangleMesh(kVertices, kFaces, folder, true, 6, memo));
+    EXPECT_EQ(svc().errorReports.size(), 2u);  // not a silent failure
+    EXPECT_EQ(svc().logLines.back(), "Exception - MeshCAD.WritePLY_TriangleMesh");
     EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"taken"});
 }
 

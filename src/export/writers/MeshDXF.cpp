@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "export/writers/DecimalText.h"
+#include "export/writers/CoordinateTexts.h"
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/ErrorHandling.h"
 #include "platform/Exceptions.h"
@@ -15,41 +15,13 @@ constexpr std::string_view kOpening = "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECT
 constexpr std::string_view kClosing = "0\nENDSEC\n0\nEOF\n";
 constexpr std::size_t kStampLength = 13;
 
-// The text of every vertex's three coordinates, each ended by a line end, made once: a vertex
-// stands in several faces.
-class CoordinateTexts {
-  public:
-    CoordinateTexts(const std::vector<Point3D>& points, int decimals) {
-        offsets_.reserve(points.size() * 3 + 1);
-        text_.reserve(points.size() * 3 * 12);
-        for (const Point3D& p : points) {
-            for (double value : {p.X, p.Y, p.Z}) {
-                offsets_.push_back(text_.size());
-                DecimalText::Append(text_, value, decimals);
-                text_ += '\n';
-            }
-        }
-        offsets_.push_back(text_.size());
-    }
-
-    // Coordinate k (0 X, 1 Y, 2 Z) of a vertex with its line end.
-    std::string_view of(int64_t vertex, int k) const {
-        const auto i = static_cast<std::size_t>(vertex) * 3 + static_cast<std::size_t>(k);
-        return std::string_view(text_).substr(offsets_[i], offsets_[i + 1] - offsets_[i]);
-    }
-
-  private:
-    std::string text_;
-    std::vector<std::size_t> offsets_;
-};
-
 // The corner's groups: "1n", x, "2n", y, "3n", z for corner number n.
 void appendCorner(std::string& out, const CoordinateTexts& texts, int64_t vertex, char n) {
     for (int k = 0; k < 3; ++k) {
         out += static_cast<char>('1' + k);
         out += n;
         out += '\n';
-        out += texts.of(vertex, k);
+        out += texts.coordinate(vertex, k);
     }
 }
 
@@ -80,7 +52,7 @@ namespace MeshCAD {
 
 std::string Dxf3DFaceText(const std::vector<Point3D>& points, const std::vector<Face3>& faces,
                           const std::string& layer, int decimals) {
-    const CoordinateTexts texts(points, decimals);
+    const CoordinateTexts texts(points, decimals, '\n');
     const std::string faceHead = "0\n3DFACE\n8\n" + layer + "\n";
     std::string out;
     out.reserve(kOpening.size() + kClosing.size() + faces.size() * (faceHead.size() + 12 * 16));

@@ -10,12 +10,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Services.h"
 #include "util/FileTools.h"
-#include "util/RtrnString.h"
 
 namespace {
-
-constexpr std::size_t kStampLength = 13;
-constexpr std::size_t kExtensionLength = 4;
 
 void appendInteger(std::string& out, int64_t value) {
     char digits[24];
@@ -91,14 +87,6 @@ std::string tabSeparatedCopy(const std::vector<Point3D>& vertices, const std::ve
     return text;
 }
 
-// The copy's base name: the file's name without its stamp and extension, after "ply_".
-std::string copyBaseName(const std::string& file) {
-    const std::string name = RtrnString::rsOnlyFileName(file);
-    const std::size_t end = name.size() >= kExtensionLength ? name.size() - kExtensionLength : 0;
-    const std::size_t start = std::min(kStampLength, end);
-    return "ply_" + name.substr(start, end - start);
-}
-
 }  // namespace
 
 namespace MeshCAD {
@@ -132,8 +120,11 @@ bool WritePLY_TriangleMesh(const std::vector<Point3D>& vertices, const std::vect
         if (withNormals) {
             normals = ComputeVertexNormals_AreaWeighted(vertices, faces);
         }
-        return MeshWriterSupport::SaveText(
-            *file, PlyMeshText(vertices, faces, normals ? &*normals : nullptr, places));
+        if (!MeshWriterSupport::SaveText(
+                *file, PlyMeshText(vertices, faces, normals ? &*normals : nullptr, places))) {
+            throw IOException("The file " + *file + " could not be written.");
+        }
+        return true;
     });
     if (written && shiftMemo == 2) {
         shiftMemo = 0;
@@ -144,7 +135,7 @@ bool WritePLY_TriangleMesh(const std::vector<Point3D>& vertices, const std::vect
             }
             FileTools::StringToFile(
                 tabSeparatedCopy(vertices, faces, normals ? &*normals : nullptr, places),
-                copyBaseName(*file), *folder, 4, ".tsv");
+                MeshWriterSupport::CopyBaseName(*file, "ply_"), *folder, 4, ".tsv");
         });
     }
     return written;

@@ -19,11 +19,11 @@ std::string PlyMeshText(const std::vector<Point3D>& vertices, const std::vector<
 
 // Writes the mesh as an ASCII PLY file, with area-weighted vertex normals when asked, the
 // decimals clamped to 0 to 16. False, with no file, for an empty vertex or face array, a
-// missing file, or a failed write; a face index outside the vertices shows "Face <f> has
-// idx<k> out of range." and writes nothing. When the file is written and the shift memo is 2,
-// the memo is set to 0 and a tab-separated copy (header, columns of numbers) goes to the day's
-// copy folder on the Desktop, named by a fresh stamp, "ply_" and the design part of the file's
-// name. True when the PLY file was written.
+// missing file, or a failed write (the last two reported); a face index outside the vertices
+// shows "Face <f> has idx<k> out of range." and writes nothing. When the file is written and the
+// shift memo is 2, the memo is set to 0 and a tab-separated copy (header, columns of numbers) goes
+// to the day's copy folder on the Desktop, named by a fresh stamp, "ply_" and the design part of
+// the file's name. True when the PLY file was written.
 bool WritePLY_TriangleMesh(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
                            const std::optional<std::string>& file, bool withNormals,
                            int64_t decimals, int64_t& shiftMemo);

@@ -3,10 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
 
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
+#include "util/RtrnString.h"
 #include "util/SaveWholeFile.h"
+
+namespace {
+constexpr std::size_t kStampLength = 13;
+constexpr std::size_t kExtensionLength = 4;
+}  // namespace
 
 namespace MeshWriterSupport {
 
@@ -32,6 +39,13 @@ std::string OutOfRangeMessage(const BadIndex& bad) {
 bool SaveText(const std::string& path, const std::string& text) {
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
     return QDir().mkpath(folder) && saveWholeFile(path, text);
+}
+
+std::string CopyBaseName(const std::string& file, const std::string& prefix) {
+    const std::string name = RtrnString::rsOnlyFileName(file);
+    const std::size_t end = name.size() >= kExtensionLength ? name.size() - kExtensionLength : 0;
+    const std::size_t start = std::min(kStampLength, end);
+    return prefix + name.substr(start, end - start);
 }
 
 std::optional<std::string> CopyFolder() {

@@ -26,6 +26,11 @@ std::string OutOfRangeMessage(const BadIndex& bad);
 // no file under the name. True when written.
 bool SaveText(const std::string& path, const std::string& text);
 
+// The name a mesh file's tab-separated copy is given to the file helpers: the prefix ("ply_",
+// "stl_"), then the file's name without its 13-character stamp and its 4-character extension
+// (what there is of it, for a shorter name).
+std::string CopyBaseName(const std::string& file, const std::string& prefix);
+
 // The Desktop folder of the day's mesh copies, YYMMDD + "VelmoraMeshCAD_tsv", created when
 // missing; nothing (after a message) when the Desktop cannot hold it.
 std::optional<std::string> CopyFolder();
