@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ExportDesignTest.h"
@@ -65,6 +68,75 @@ TEST_F(ExportStationsTest, WorkedExample) {
     EXPECT_EQ(Choose(50, 2), expected);  // 2452 lies 2 mm from 2450: left out
     EXPECT_EQ(expected.size(), 29u);
     EXPECT_EQ(facets, 24);
+}
+
+// The sample's detail steps of both kinds: the regular grid stays whole, 10 and "Length" - 10
+// (or a station within 4 mm of each) are always there, and a special station is listed unless
+// another lies within 4 mm of it.
+TEST_F(ExportStationsTest, DetailStepsOfBothKinds) {
+    struct Row {
+        int64_t detail, kind;
+        int64_t step, facets;
+        std::size_t count;
+    };
+    const std::vector<Row> rows = {
+        {10, 1, 100, 24, 53},   // 49 on the grid; 350, 2450, 10 and 4990 added
+        {50, 1, 60, 48, 88},    // 83 on the grid; 350, 4700, 2450, 10 and 4990 added
+        {100, 1, 10, 84, 499},  // every special on the grid or 2 mm from one
+        {10, 2, 400, 6, 17},    // 12 on the grid; 350, 4700, 2450, 10 and 4990 added
+        {50, 2, 200, 24, 29},   // the worked example
+        {100, 2, 40, 60, 129},  // 124 on the grid; 350, 4700, 2450, 10 and 4990 added
+    };
+    const auto nearest = [](const Stations& list, int64_t station) {
+        int64_t best = INT64_MAX;
+        for (int64_t s : list) {
+            best = std::min<int64_t>(best, std::llabs(s - station));
+        }
+        return best;
+    };
+    for (const Row& row : rows) {
+        const Stations s = Choose(row.detail, row.kind);
+        const std::string label =
+            "detail " + std::to_string(row.detail) + ", kind " + std::to_string(row.kind);
+        EXPECT_EQ(facets, row.facets) << label;
+        EXPECT_EQ(s.size(), row.count) << label;
+        EXPECT_TRUE(std::is_sorted(s.begin(), s.end())) << label;
+        EXPECT_TRUE(std::adjacent_find(s.begin(), s.end()) == s.end()) << label;
+        for (int64_t grid = row.step; grid <= 4990; grid += row.step) {
+            EXPECT_TRUE(std::binary_search(s.begin(), s.end(), grid)) << label << ": " << grid;
+        }
+        for (int64_t special : {350, 4700, 2450, 2452, 10, 4990}) {
+            const bool listed = std::binary_search(s.begin(), s.end(), special);
+            EXPECT_TRUE(listed || nearest(s, special) <= 4) << label << ": " << special;
+        }
+        EXPECT_GT(s.front(), 0) << label;
+        EXPECT_LT(s.back(), 5000) << label;
+    }
+}
+
+// A special station at or beyond an end of the hull would give a single-node section: it is
+// held within 1 to "Length" - 1.
+TEST_F(ExportStationsTest, SpecialStationsStayInsideTheHull) {
+    Set("Enter", 0);
+    Set("Leave", 5000);
+    Set("LocMaxWtrWth", -30);
+    Stations s = Choose(50, 2);
+    EXPECT_EQ(Stations(s.begin(), s.begin() + 3), (Stations{1, 10, 200}));
+    EXPECT_EQ(Stations(s.end() - 3, s.end()), (Stations{4800, 4990, 4999}));
+
+    Set("Length", 8);  // every station clamped: 10 becomes 7, "Length" - 10 becomes 1
+    Set("Enter", 2);
+    Set("Leave", 6);
+    Set("LocMaxSeamWth", 4);
+    Set("LocMaxWtrWth", 4);
+    EXPECT_EQ(Choose(50, 2), (Stations{2, 7}));  // 4 and 6 within 4 mm of 2; 1 of 2
+
+    for (int64_t length : {1, 0, -5}) {  // no station lies inside such a hull
+        Set("Length", length);
+        EXPECT_EQ(Choose(50, 2), Stations{}) << length;
+        EXPECT_EQ(facets, 24);
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 TEST_F(ExportStationsTest, SpecialStationsMoreThanFourMillimetresOff) {

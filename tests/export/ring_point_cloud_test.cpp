@@ -78,15 +78,22 @@ TEST_F(RingPointCloudTest, ImageThatFallsOnTheBottomNodeIsLeftOut) {
 
 TEST_F(RingPointCloudTest, EndStationsGiveNoRing) {
     UseStations();
-    Set("Enter", 0);  // station 0: the section is the bow's single node
-    ASSERT_TRUE(Fill([](int64_t station, int64_t) {
-        return station == 0 ? Section({{0, 330.5}})
-                            : Section({{0, 300}, {200, 250}, {150, -50}, {0, -100}});
+    Set("Enter", 0);  // held at station 1: the section at 0 is the bow's single node
+    ASSERT_TRUE(Fill([&](int64_t station, int64_t segments) {
+        asked.emplace_back(station, segments);
+        return station == 10 ? Section({{0, 330.5}})  // a single node, as at a hull end
+                             : Section({{0, 300}, {200, 250}, {150, -50}, {0, -100}});
     }));
-    // Stations 0, 10, 450, 500, 700, 990: the bow station gives no ring.
+    std::vector<int64_t> stations;
+    for (const auto& [station, segments] : asked) {
+        stations.push_back(station);
+    }
+    EXPECT_EQ(stations, (std::vector<int64_t>{1, 10, 450, 500, 700, 990}));
+    // The single-node section gives no ring.
     EXPECT_EQ(rings.size(), 5u);
     EXPECT_EQ(points.size(), 2 + 5 * 6u);
-    EXPECT_EQ(points[1], (Point3D{0, 10, 300}));
+    EXPECT_EQ(points[1], (Point3D{0, 1, 300}));
+    EXPECT_EQ(points[7], (Point3D{0, 450, 300}));
 }
 
 TEST_F(RingPointCloudTest, PatienceMessageAboveTwoHundredAndOneStations) {

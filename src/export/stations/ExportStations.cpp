@@ -34,9 +34,11 @@ constexpr std::array<DetailRow, 11> kDetailTable = {
 constexpr int64_t kEndOffset = 10;    // the special stations 10 and "Length" - 10
 constexpr int64_t kNearestApart = 4;  // a special station this close to a listed one is left out
 
-// Appends the station unless a listed station lies within 4 mm of it. With nothing listed yet
-// (a hull shorter than one step) it is appended.
-void addSpecial(std::vector<int64_t>& stations, int64_t station) {
+// Appends the station, held within 1 to "Length" - 1 (the section at either end of the hull is
+// a single point, no ring), unless a listed station lies within 4 mm of it. With nothing listed
+// yet (a hull shorter than one step) it is appended.
+void addSpecial(std::vector<int64_t>& stations, int64_t special, int64_t length) {
+    const int64_t station = std::clamp<int64_t>(special, 1, length - 1);
     if (!stations.empty()) {
         const int64_t nearest =
             stations[static_cast<std::size_t>(MathArrayNum::IndexClosestValue(stations, station))];
@@ -68,14 +70,17 @@ std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, int64_t kind,
         const int64_t step = row.gap * 10;
         const int64_t length = App::Kavra.riValue("Length");
         std::vector<int64_t> stations;
+        if (length < 2) {
+            return stations;  // no station lies strictly inside the hull
+        }
         for (int64_t s = step; s <= length - kEndOffset; s += step) {
             stations.push_back(s);
         }
         for (const char* key : {"Enter", "Leave", "LocMaxSeamWth", "LocMaxWtrWth"}) {
-            addSpecial(stations, App::Kavra.riValue(key));
+            addSpecial(stations, App::Kavra.riValue(key), length);
         }
-        addSpecial(stations, kEndOffset);
-        addSpecial(stations, length - kEndOffset);
+        addSpecial(stations, kEndOffset, length);
+        addSpecial(stations, length - kEndOffset, length);
         std::sort(stations.begin(), stations.end());
         return stations;
     });

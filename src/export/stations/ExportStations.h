@@ -19,8 +19,9 @@ GapFacets BulkheadGapFacetNum(int64_t detail, int64_t kind);
 // The stations, ascending and all different: every step (gap x 10 mm) from the step itself up
 // to "Length" - 10, then "Enter", "Leave", "LocMaxSeamWth", "LocMaxWtrWth", 10 and
 // "Length" - 10, each added only when it lies more than 4 mm from every station listed before
-// it. Stores the row's facet count in facetNumRequested. A missing design key is reported and
-// gives no stations.
+// it; a special station outside 1 to "Length" - 1 is first moved to the nearer of the two.
+// Stores the row's facet count in facetNumRequested. A missing design key is reported and gives
+// no stations; so does a "Length" below 2 (no station lies inside the hull).
 std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, int64_t kind,
                                                 int64_t& facetNumRequested);
 
