@@ -17,6 +17,8 @@
 #include "app/App.h"
 #include "export/mesh/MeshCAD.h"
 #include "export/pointcloud/RingPointCloud.h"
+#include "export/stations/DXF.h"
+#include "export/writers/AlternativeDXF.h"
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
@@ -197,6 +199,53 @@ TEST_F(HullMeshFixture, IndependentReaderFindsTheMesh) {
     char corner[100];
     std::snprintf(corner, sizeof corner, "%.4f %.4f %.4f", first.X, first.Y, first.Z);
     EXPECT_EQ(ReadBackDxf(dxf), std::to_string(faces.size()) + " KAYAK 0 " + corner);
+}
+
+// The alternative road of the sample design at the slider's start value: rings of 45 points at
+// the station object's stations, both halves in the file, read back by ezdxf.
+TEST_F(HullMeshFixture, AlternativeDxfRoadOfTheSampleDesign) {
+    Load({5000, 0, 50, 0});
+    DXF stations;
+    std::vector<Point3D_Aray> rings;
+    const std::optional<std::string> path = AlternativeDXF::DFX_PressedOrig(
+        stations, 50, &SectionBuilder::CreateRtPolyApproxEqual, rings);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(*path, desktop() + "/250307_090504" + App::Kavra.rsValue("Name") + "_Orig.dxf");
+    EXPECT_EQ(stations.bulkGap, 55);
+    EXPECT_EQ(stations.bulkSectionSegment, 14);
+    ASSERT_EQ(rings.size(), stations.bulkLoc.size());
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        ASSERT_EQ(rings[r].aryPt3D.size(), 45u) << r;
+        for (const Point3D& p : rings[r].aryPt3D) {
+            EXPECT_EQ(p.Y, static_cast<double>(stations.bulkLoc[r]));
+            EXPECT_EQ(std::round(p.Z * 100) / 100, p.Z);  // rounded to two decimals
+        }
+    }
+    const std::size_t faceCount = 4 * (rings.size() - 1) * 44;
+    EXPECT_EQ(ReadBackDxf(*path).substr(0, std::to_string(faceCount).size() + 4),
+              std::to_string(faceCount) + " 0 0");
+
+    // Every corner lies at one of the stations (neither apex is a corner), with at most two
+    // decimals.
+    const std::set<int64_t> stationSet(stations.bulkLoc.begin(), stations.bulkLoc.end());
+    const std::vector<std::string> lines = Lines(readFile(*path));
+    std::size_t corners = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const std::string& code = lines[i];
+        const std::string& value = lines[i + 1];
+        if (code.size() == 2 && code[0] >= '1' && code[0] <= '3' && code[1] >= '0' &&
+            code[1] <= '3') {
+            const std::size_t point = value.find('.');
+            EXPECT_TRUE(point == std::string::npos || value.size() - point <= 3) << value;
+            if (code[0] == '2') {
+                ++corners;
+                EXPECT_TRUE(stationSet.count(std::stoll(value))) << value;
+            }
+        }
+    }
+    EXPECT_EQ(corners, 4 * faceCount);
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 // The first number after a label in admesh's report (its "Original" column where there are two).
