@@ -64,9 +64,9 @@ TEST_F(HandlersTest, FeaturesOfLaterWorkSayTheyAreNotBuiltYet) {
     };
     const std::string export3D = "3-D export is not built yet.";
     const std::vector<Row> rows = {
-        {[&] { w().pbDXF()->click(); }, export3D},     {[&] { w().pbPLY()->click(); }, export3D},
-        {[&] { w().pbPLY_Col()->click(); }, export3D}, {[&] { w().pbSTL()->click(); }, export3D},
-        {[&] { w().pbPLY_Tri()->click(); }, export3D}, {[&] { w().pbXYZ()->click(); }, export3D},
+        {[&] { w().pbPLY()->click(); }, export3D},
+        {[&] { w().pbPLY_Col()->click(); }, export3D},
+        {[&] { w().pbXYZ()->click(); }, export3D},
     };
     for (const Row& r : rows) {
         svc().messages.clear();

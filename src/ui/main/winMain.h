@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "export/types3d/Point3D_Aray.h"
+#include "export/types3d/Triangle3_ix.h"
 #include "platform/Point.h"
 #include "section/SectionBuilder.h"
 #include "ui/help/EdgeLocks.h"
@@ -26,7 +29,6 @@ class DXF;
 namespace PP {
 class PrintJob;
 }
-struct Point3D_Aray;
 class RadioGroup;
 class SliderNoChange;
 class UpDownArrows;
@@ -82,7 +84,7 @@ class winMain : public QMainWindow {
     int64_t paperWthPix = 0;
     int64_t rezX = 0;  // unused: the print module keeps the resolution
     int64_t rezY = 0;
-    std::vector<std::shared_ptr<Point3D_Aray>> aP3D_Right;
+    std::vector<Point3D_Aray> aP3D_Right;  // the rings of the last alternative DXF export
     PP::PrintJob* gPrinter = nullptr;   // the running print job, only during a print run
     int64_t numberXS = 0;               // number of selected stations
     std::vector<int64_t> aiLocationXS;  // selected stations
@@ -243,6 +245,25 @@ class winMain : public QMainWindow {
     // has been reported).
     bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
                             int64_t kind);
+    // The mesh roads of the "DXF Mesh" and "PLY Mesh" buttons: the closed hull mesh as a DXF
+    // file (faces on the layer "KAYAK") or a PLY file with vertex normals on the Desktop.
+    void DFX_Pressed();
+    void PLY_TrianglePressed();
+    // The "DXF Mesh" button's road with Option: the open mesh of the station object's rings (kept
+    // in aP3D_Right) as the Desktop file "…_Orig.dxf".
+    void DFX_PressedOrig();
+    // One station's right-half section as a ring of 3-D points (x, station, y).
+    Point3D_Aray CreateDXF_apt3D(int64_t station, const PolylineG& section);
+    // Methods that no control calls. The 3DFACE text of theDXF's stations: a fan at the bow
+    // (also written alone as the Desktop file "…BowFan.dxf"), four-cornered faces between the
+    // sections of apyRight, a fan at the stern; the empty text when apyRight does not hold one
+    // section per station or there are fewer than five stations.
+    std::string KayakDXF_3DFace();
+    // Writes the seventeen-point sample body as a DXF file of 48 triangles in the Desktop folder
+    // "<YYMMDD_hhmm>VelmoraDXF_Folder", with a dump of its points in the folder "PelkExport".
+    void CreateSampleDXF();
+    // Nothing, always.
+    std::optional<std::vector<Triangle3_ix>> TrianglesFromPoint3d();
 
     // The timer that turns a run of resize events into one Resized once the size settles.
     QTimer* resizeSettleTimer() const { return resizeSettle_; }

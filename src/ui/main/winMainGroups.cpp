@@ -33,25 +33,12 @@ void winMain::slCAD_Detail_Instance_ValueChanged(SliderNoChange&) {
     guarded(kWhere, [&] { ap3D_PointCloudRandom.clear(); });
 }
 
-void winMain::pbDXF_Pressed() {
-    guarded(where::controlEvent("winMain", "pbDXF", "Pressed"), [] { showNotBuiltYet(kExport3D); });
-}
-
 void winMain::pbPLY_Pressed() {
     guarded(where::controlEvent("winMain", "pbPLY", "Pressed"), [] { showNotBuiltYet(kExport3D); });
 }
 
 void winMain::pbPLY_Col_Pressed() {
     guarded(where::controlEvent("winMain", "pbPLY_Col", "Pressed"),
-            [] { showNotBuiltYet(kExport3D); });
-}
-
-void winMain::pbSTL_Pressed() {
-    guarded(where::controlEvent("winMain", "pbSTL", "Pressed"), [] { showNotBuiltYet(kExport3D); });
-}
-
-void winMain::pbPLY_Tri_Pressed() {
-    guarded(where::controlEvent("winMain", "pbPLY_Tri", "Pressed"),
             [] { showNotBuiltYet(kExport3D); });
 }
 
