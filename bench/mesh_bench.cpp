@@ -1,6 +1,8 @@
 // Times the closed hull mesh of the finest export (detail 100) of the built-in 5000 mm design:
 // building it from its ring cloud (the builder, the parity repair and the per-component outward
-// flip), and writing it as ASCII PLY (with vertex normals, 6 decimals) and as DXF 3DFACEs.
+// flip), writing it as ASCII PLY (with vertex normals, 6 decimals), as DXF 3DFACEs and as ASCII
+// STL (6 decimals), and the whole road of the "STL Mesh" button: stations, sections, rings,
+// mesh and file.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
+#include "export/writers/MeshSTL.h"
 #include "platform/TestServices.h"
 #include "section/SectionBuilder.h"
 
@@ -97,9 +100,47 @@ void BM_WriteDXF(benchmark::State& state) {
     });
 }
 
+void BM_WriteSTL(benchmark::State& state) {
+    timeWriter(state, "hull.stl", [](Hull& h, const std::string& path) {
+        int64_t memo = 1;
+        std::string error;
+        return MeshCAD::WriteSTL_TriangleMesh_ASCII(h.vertices, h.faces, path, 6, "STL_Mesh", error,
+                                                    memo);
+    });
+}
+
+// What a press of "STL Mesh" does after reading the keys: the stations and the sections of the
+// ring cloud, the closed mesh and the file on the Desktop.
+void BM_StlButtonRoad(benchmark::State& state) {
+    Hull& h = hull();
+    const MeshCAD::RingCloudFill fill = [](std::vector<PolylineG>& rings,
+                                           std::vector<Point3D>& cloud, int64_t kind) {
+        int64_t facets = 0;
+        return RingPointCloud::FillRingPointCloud(
+            rings, cloud, {kind, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual}, facets);
+    };
+    bool written = true;
+    for (auto _ : state) {
+        std::vector<Point3D> vertices;
+        std::vector<Face3> faces;
+        const std::optional<std::string> file =
+            MeshCAD::TriangleMeshCreate(".stl", vertices, faces, fill);
+        int64_t memo = 1;
+        std::string error;
+        written =
+            written && file &&
+            MeshCAD::WriteSTL_TriangleMesh_ASCII(vertices, faces, file, 6, "STL_Mesh", error, memo);
+    }
+    if (!written || !h.clean()) {
+        state.SkipWithError("the STL file was not written");
+    }
+}
+
 BENCHMARK(BM_MeshBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePLY)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteDXF)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSTL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StlButtonRoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
