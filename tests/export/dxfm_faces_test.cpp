@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "ExportDesignTest.h"
+#include "TextCount.h"
 #include "export/stations/DXFm.h"
 
 namespace {
 
 using DXFmFacesTest = ExportDesignTest;
-
-int64_t Entities(const std::string& text) {
-    int64_t n = 0;
-    for (std::size_t at = text.find("3DFACE"); at != std::string::npos;
-         at = text.find("3DFACE", at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 TEST(DXFmTest, ColourNumbers) {
     struct Row {
@@ -46,7 +38,7 @@ TEST(DXFmTest, OneFaceAndAFan) {
         expected += DXFm::DXF_3DFace(ring[i], ring[i - 1], tip, tip, "7");
     }
     EXPECT_EQ(DXFm::TriangularFanTipToBulkhead(tip, ring), expected);
-    EXPECT_EQ(Entities(expected), 3);
+    EXPECT_EQ(Occurrences(expected, "3DFACE"), 3);
     EXPECT_EQ(DXFm::TriangularFanTipToBulkhead(tip, {ring[0]}), "");
     EXPECT_EQ(DXFm::TriangularFanTipToBulkhead(tip, {}), "");
     EXPECT_EQ(DXFm::PtAtPositionToPt3D(1234, {100.5, -20}), (Point3D{100.5, 1234, -20}));
@@ -61,7 +53,7 @@ TEST_F(DXFmFacesTest, FacesBetweenTwoStationsAndTheirChecks) {
     const std::vector<Point> a{{0, 350}, {300, 200}, {250, -100}, {0, -140}};
     const std::vector<Point> b{{0, 340}, {310, 210}, {240, -90}, {0, -130}};
     const std::string faces = DXFm::QuadFacesAdjacentBulkheads(1000, 1200, a, b, "Red");
-    EXPECT_EQ(Entities(faces), 3);
+    EXPECT_EQ(Occurrences(faces, "3DFACE"), 3);
     const std::string first =
         DXFm::DXF_3DFace({0, 1000, 350}, {300, 1000, 200}, {310, 1200, 210}, {0, 1200, 340}, "Red");
     EXPECT_EQ(faces.substr(0, first.size()), first);
@@ -124,7 +116,8 @@ TEST_F(DXFmFacesTest, FacesBetweenTwoStationsAndTheirChecks) {
         const std::string text = DXFm::QuadFacesAdjacentBulkheads(row.positionA, row.positionB,
                                                                   row.ringA, row.ringB, "7");
         if (row.message.empty()) {
-            EXPECT_EQ(Entities(text), static_cast<int64_t>(row.ringA.size()) - 1) << row.name;
+            EXPECT_EQ(Occurrences(text, "3DFACE"), static_cast<int64_t>(row.ringA.size()) - 1)
+                << row.name;
             EXPECT_TRUE(svc().messages.empty()) << row.name;
         } else {
             EXPECT_EQ(text, "") << row.name;

@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "ExportDesignTest.h"
+#include "TextCount.h"
 #include "export/writers/KayakDXF_Tools.h"
 #include "export/writers/SampleDXF.h"
 
 namespace {
 
 using SampleDXFTest = ExportDesignTest;
-
-int64_t Count(const std::string& text, const std::string& word) {
-    int64_t n = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 TEST(SampleBodyTest, TrianglesOfBothHalves) {
     const std::vector<Point3D> points =
@@ -70,13 +63,13 @@ TEST_F(SampleDXFTest, DxfFileAndPointDump) {
     const std::string folder = desktop() + "/250307_0905VelmoraDXF_Folder";
     EXPECT_EQ(*path, folder + "/250307_0905TessikX.dxf");
     const std::string dxf = readFile(*path);
-    EXPECT_EQ(Count(dxf, "3DFACE"), 48);
-    EXPECT_EQ(Count(dxf, "\n8\n0\n"), 48);  // every face on the layer "0"
+    EXPECT_EQ(Occurrences(dxf, "3DFACE"), 48);
+    EXPECT_EQ(Occurrences(dxf, "\n8\n0\n"), 48);  // every face on the layer "0"
 
     // The dump carries the stamp twice: its own and the one it was given.
     const std::string dump =
         readFile(desktop() + "/PelkExport/250307_0905250307_0905_FullPointsEntire.txt");
-    EXPECT_EQ(Count(dump, "\n"), 33);
+    EXPECT_EQ(Occurrences(dump, "\n"), 33);
     EXPECT_EQ(dump.substr(0, 11), "0\t0\t330\n0\t7");
     EXPECT_TRUE(svc().messages.empty());
     EXPECT_TRUE(svc().errorReports.empty());

@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "ExportDesignTest.h"
+#include "TextCount.h"
 #include "export/stations/DXF.h"
 #include "export/stations/DXFm.h"
 #include "export/stations/StationObjectFaces.h"
 #include "util/RtrnDateString.h"
 
 namespace {
-
-int64_t Entities(const std::string& text) {
-    int64_t n = 0;
-    for (std::size_t at = text.find("3DFACE"); at != std::string::npos;
-         at = text.find("3DFACE", at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 // Six stations, each with a four-node section and a ring of its points (the first point the
 // section's top centre-line node).
@@ -72,7 +64,7 @@ TEST_F(StationObjectFacesTest, BowFanFacesAndSternFan) {
                                              sections[i - 1].nodes(), sections[i].nodes(), "7");
     }
     EXPECT_EQ(text, bowFan + faces + sternFan);
-    EXPECT_EQ(Entities(text), 3 + 4 * 3 + 3);
+    EXPECT_EQ(Occurrences(text, "3DFACE"), 3 + 4 * 3 + 3);
     // The Desktop file holds the bow fan alone, as one ENTITIES section.
     EXPECT_EQ(readFile(desktop() + "/250307_090504BowFan.dxf"),
               "0\nSECTION\n2\nENTITIES\n" + bowFan + "0\nENDSEC\n0\nEOF\n");

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int64_t kRoundedDecimals = 2;
 
-Location at(std::string_view method) {
-    return where::windowMethod("winMain", method);
-}
-
 void roundPoints(std::vector<Point3D>& points) {
     for (Point3D& p : points) {
         p = {MathRtrnDou::RoundDouble(p.X, kRoundedDecimals),
@@ -122,7 +118,7 @@ std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
                                            const RingPointCloud::SectionSource& sections,
                                            std::vector<Point3D_Aray>& rings) {
     return guarded(
-        at("DFX_PressedOrig"),
+        where::windowMethod("winMain", "DFX_PressedOrig"),
         [&]() -> std::optional<std::string> {
             stations.AccuracyImplemented(detail);
             stations.BulkheadPositionsGenerate(stations.bulkGap * 10);
