@@ -84,7 +84,8 @@ class winMain : public QMainWindow {
     int64_t paperWthPix = 0;
     int64_t rezX = 0;  // unused: the print module keeps the resolution
     int64_t rezY = 0;
-    std::vector<Point3D_Aray> aP3D_Right;  // the rings of the last alternative DXF export
+    // The rings of the last alternative DXF export.
+    std::vector<Point3D_Aray> aP3D_Right;
     PP::PrintJob* gPrinter = nullptr;   // the running print job, only during a print run
     int64_t numberXS = 0;               // number of selected stations
     std::vector<int64_t> aiLocationXS;  // selected stations
