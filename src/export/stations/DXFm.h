@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Point.h"
@@ -19,8 +20,10 @@ std::vector<int64_t> FillGap(int64_t start, int64_t finish, double spacing);
 // The section point (half-breadth, height) at the station: (X, station, Y).
 Point3D PtAtPositionToPt3D(double position, const Point& sectionPoint);
 
-// "62", a line end, the colour number of a name ("Red" 1 … "Gray" 9, "Black" and "White" 7) or
-// of the number itself ("0" to "9"), a line end; anything else gives 7.
+// The colour number of a name ("Red" 1 … "Gray" 9, "Black" and "White" 7) or of the number
+// itself ("0" to "9"), as one digit; anything else gives 7.
+std::string_view ColorNumber(const std::string& colorSpec);
+// "62", a line end, the colour number, a line end.
 std::string ColorSpecDXF(const std::string& colorSpec);
 
 // One 3DFACE entity of 30 lines on the layer "1" with the colour group and the four corners in
