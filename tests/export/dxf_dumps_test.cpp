@@ -32,10 +32,10 @@ class DXFDumpsTest : public ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        DXFDiagnostics::SetEnabled(true);
+        DXFDiagnostics::enabled = true;
     }
     void TearDown() override {
-        DXFDiagnostics::SetEnabled(false);
+        DXFDiagnostics::enabled = false;
         ServicesTest::TearDown();
     }
     std::string debugFile(const std::string& name) { return readFile(debugFolder() + "/" + name); }
@@ -53,7 +53,7 @@ Dou2Array Pairs(const std::vector<std::pair<double, double>>& rows) {
 }
 
 TEST_F(DXFDumpsTest, SwitchedOffNothingIsWritten) {
-    DXFDiagnostics::SetEnabled(false);
+    DXFDiagnostics::enabled = false;
     model.Prepare({100});
     EXPECT_FALSE(model.DiskArrayDouble({1.5}, "PreDeck Y"));
     EXPECT_FALSE(model.DiskArrayInteger({1}, "bulkLoc"));

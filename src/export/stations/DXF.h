@@ -247,6 +247,8 @@ class DXF {
     void DiskActUW_Y() const {}
     void DiskDK1SD2UW3(int64_t) const {}
 
+    // --- 3-D export stations ------------------------------------------------------------------
+
     // Sets bulkGap = Round(90 b + 10) and bulkSectionSegment = Round(21 (1 - b) + 3) with
     // b = (100 - accuracy) / 100; nothing is clamped (the slider gives 0 to 100).
     void AccuracyImplemented(int64_t accuracy);

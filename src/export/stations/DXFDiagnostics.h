@@ -5,7 +5,6 @@
 // for; switched on, every dump writes its files.
 namespace DXFDiagnostics {
 
-bool Enabled();
-void SetEnabled(bool enabled);
+inline bool enabled = false;
 
 }  // namespace DXFDiagnostics

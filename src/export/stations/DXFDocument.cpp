@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,25 +104,29 @@ std::string plainReal(double value) {
     return plainText(value);
 }
 
-std::string headerSection(const std::vector<Point3D>& points, int64_t units) {
-    const std::string unitsValue = unitsText(units);
-    if (points.empty()) {
-        return {};
-    }
-    const Extents box = extentsOf(points);
+// A HEADER section: the extents of the box in the number form given, then the further header
+// variables.
+std::string headerSection(const Extents& box, std::string (*number)(double),
+                          std::span<const DXFGroups::Group> variables) {
     std::string text;
     Append(text, "0", "SECTION");
     Append(text, "2", "HEADER");
-    appendCorner(text, "$EXTMIN", box.low, documentReal);
-    appendCorner(text, "$EXTMAX", box.high, documentReal);
-    Append(text, "9", "$INSUNITS");
-    Append(text, "70", unitsValue);
-    Append(text, "9", "$LUNITS");
-    Append(text, "70", "2");
-    Append(text, "9", "$DWGCODEPAGE");
-    Append(text, "3", "UTF-8");
+    appendCorner(text, "$EXTMIN", box.low, number);
+    appendCorner(text, "$EXTMAX", box.high, number);
+    Append(text, variables);
     Append(text, "0", "ENDSEC");
     return text;
+}
+
+std::string documentHeader(const std::vector<Point3D>& points, int64_t units) {
+    if (points.empty()) {
+        return {};
+    }
+    const std::string unitsValue = unitsText(units);
+    const DXFGroups::Group variables[] = {{"9", "$INSUNITS"},    {"70", unitsValue},
+                                          {"9", "$LUNITS"},      {"70", "2"},
+                                          {"9", "$DWGCODEPAGE"}, {"3", "UTF-8"}};
+    return headerSection(extentsOf(points), documentReal, variables);
 }
 
 std::string tablesSection() {
@@ -158,7 +163,7 @@ std::string DXF::GenerateDXFComment() const {
 }
 
 std::string DXF::GenerateDXFHeader(const std::vector<Point3D>& points, int64_t units) const {
-    return guarded(at("GenerateDXFHeader"), [&] { return headerSection(points, units); });
+    return guarded(at("GenerateDXFHeader"), [&] { return documentHeader(points, units); });
 }
 
 std::string DXF::ComputeDXF_ExtentsHeader(const std::vector<Point3D>& points) const {
@@ -177,17 +182,7 @@ std::string DXF::ComputeDXF_ExtentsHeader(const std::vector<Point3D>& points) co
 
 std::string DXF::ComputeDXF_ExtentsHeader3D(const std::vector<Point3D>& points) const {
     return guarded(at("ComputeDXF_ExtentsHeader3D"), [&] {
-        if (points.empty()) {
-            return std::string();
-        }
-        const Extents box = extentsOf(points);
-        std::string text;
-        Append(text, "0", "SECTION");
-        Append(text, "2", "HEADER");
-        appendCorner(text, "$EXTMIN", box.low, plainReal);
-        appendCorner(text, "$EXTMAX", box.high, plainReal);
-        Append(text, "0", "ENDSEC");
-        return text;
+        return points.empty() ? std::string() : headerSection(extentsOf(points), plainReal, {});
     });
 }
 
@@ -211,7 +206,7 @@ std::string DXF::BuildFullDXF(const std::vector<Face3D>& faces,
                               const std::vector<Point3D>& points) const {
     return guarded(at("BuildFullDXF"), [&] {
         std::string document = commentGroups();
-        document += headerSection(points, kMillimetres);
+        document += documentHeader(points, kMillimetres);
         document += tablesSection();
         document += kBlocksSection;
         appendEntitiesSection(document, faces);

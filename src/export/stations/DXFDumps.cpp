@@ -1,4 +1,5 @@
 // Tab-separated debug dumps of the station-array model, for a spreadsheet.
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,8 @@ constexpr int64_t kDumpNameLength = 35;
 constexpr int64_t kDeckTableNameLength = 31;
 constexpr const char* kDebugFolder = "Desktop/DeBug";
 constexpr const char* kDeckTableDone = "DeckArrays to disk: ActDK_Y";
+
+using NamedValues = std::pair<const std::vector<double>*, const char*>;
 
 Location at(std::string_view method) {
     return where::classMethod("DXF", method);
@@ -105,23 +108,30 @@ std::string pairLine(int64_t index, const Dou2Array& pairs, int64_t lastRow) {
     return line;
 }
 
+// One value file for each array under its name; a file that fails does not stop the next.
+bool writeNamedFiles(const DXF& dxf, const std::array<NamedValues, 5>& files) {
+    bool written = true;
+    for (const auto& [values, name] : files) {
+        written = dxf.DiskArrayDouble(*values, name) && written;
+    }
+    return written;
+}
+
 }  // namespace
 
 bool DXF::DiskArrayDouble(const std::vector<double>& values, const std::string& name) const {
-    return guarded(at("DiskArrayDouble"), [&] {
-        return DXFDiagnostics::Enabled() && writeValueFile(values, name, "_Dbl");
-    });
+    return guarded(at("DiskArrayDouble"),
+                   [&] { return DXFDiagnostics::enabled && writeValueFile(values, name, "_Dbl"); });
 }
 
 bool DXF::DiskArrayInteger(const std::vector<int64_t>& values, const std::string& name) const {
-    return guarded(at("DiskArrayInteger"), [&] {
-        return DXFDiagnostics::Enabled() && writeValueFile(values, name, "_Int");
-    });
+    return guarded(at("DiskArrayInteger"),
+                   [&] { return DXFDiagnostics::enabled && writeValueFile(values, name, "_Int"); });
 }
 
 bool DXF::DiskArrayTwoReal(const std::vector<Dou2Array>& pairs, const std::string& name) const {
     return guarded(at("DiskArrayTwoReal"), [&] {
-        if (!DXFDiagnostics::Enabled()) {
+        if (!DXFDiagnostics::enabled) {
             return false;
         }
         // The first array sets the columns; an empty list has none.
@@ -139,29 +149,19 @@ bool DXF::DiskArrayTwoReal(const std::vector<Dou2Array>& pairs, const std::strin
 }
 
 bool DXF::DiskPreArrays() const {
-    const std::pair<const std::vector<double>*, const char*> files[] = {{&PreDkY, "PreDeck Y"},
-                                                                        {&PreKlY, "PreKeel Y"},
-                                                                        {&PreSmX, "PreSeam X"},
-                                                                        {&PreSmY, "PreSeam Y"},
-                                                                        {&PreWaX, "PreWater X"}};
-    bool written = true;
-    for (const auto& [values, name] : files) {
-        written = DiskArrayDouble(*values, name) && written;
-    }
-    return written;
+    return writeNamedFiles(*this, {{{&PreDkY, "PreDeck Y"},
+                                    {&PreKlY, "PreKeel Y"},
+                                    {&PreSmX, "PreSeam X"},
+                                    {&PreSmY, "PreSeam Y"},
+                                    {&PreWaX, "PreWater X"}}});
 }
 
 bool DXF::DiskActArrays() const {
-    const std::pair<const std::vector<double>*, const char*> files[] = {{&ActDkY, "ActDeck Y"},
-                                                                        {&ActKlY, "ActKeel Y"},
-                                                                        {&ActSmX, "ActSeam X"},
-                                                                        {&ActSmY, "ActSeam Y"},
-                                                                        {&ActWaX, "ActWater X"}};
-    bool written = true;
-    for (const auto& [values, name] : files) {
-        written = DiskArrayDouble(*values, name) && written;
-    }
-    return written;
+    return writeNamedFiles(*this, {{{&ActDkY, "ActDeck Y"},
+                                    {&ActKlY, "ActKeel Y"},
+                                    {&ActSmX, "ActSeam X"},
+                                    {&ActSmY, "ActSeam Y"},
+                                    {&ActWaX, "ActWater X"}}});
 }
 
 bool DXF::DiskActPreZmm() const {
@@ -186,7 +186,7 @@ bool DXF::DiskVertexUW() const {
 
 bool DXF::DiskDK_SD_UW() const {
     return guarded(at("DiskDK_SD_UW"), [&] {
-        if (!DXFDiagnostics::Enabled()) {
+        if (!DXFDiagnostics::enabled) {
             return false;
         }
         std::string text;
@@ -207,7 +207,7 @@ bool DXF::DiskDK_SD_UW() const {
 
 bool DXF::DiskActDK_Y() const {
     return guarded(at("DiskActDK_Y"), [&] {
-        if (!DXFDiagnostics::Enabled()) {
+        if (!DXFDiagnostics::enabled) {
             return false;
         }
         const int64_t bulkheads = TotBulk;
