@@ -22,4 +22,12 @@ class ExportDesignTest : public ServicesTest {
     static void Set(const std::string& key, const nlohmann::ordered_json& value) {
         App::Kavra.KD[key] = value;
     }
+    // The limits that the checks of a strip between bulkheads read: "Length" 5000, "MaxSeamWth"
+    // 600 (601 is the widest point), "Draft" 150 and the deck height 400 (401 the highest).
+    static void SetStripLimits() {
+        Set("Length", 5000);
+        Set("MaxSeamWth", 600);
+        Set("Draft", 150);
+        App::Kavra.approxMaxDeckHt = 400;
+    }
 };

@@ -45,11 +45,7 @@ TEST(DXFmTest, OneFaceAndAFan) {
 }
 
 TEST_F(DXFmFacesTest, FacesBetweenTwoStationsAndTheirChecks) {
-    // Limits: "Length" 5000, "MaxSeamWth" + 1, "Draft", the deck height + 1.
-    Set("Length", 5000);
-    Set("MaxSeamWth", 600);
-    Set("Draft", 150);
-    App::Kavra.approxMaxDeckHt = 400;
+    SetStripLimits();
     const std::vector<Point> a{{0, 350}, {300, 200}, {250, -100}, {0, -140}};
     const std::vector<Point> b{{0, 340}, {310, 210}, {240, -90}, {0, -130}};
     const std::string faces = DXFm::QuadFacesAdjacentBulkheads(1000, 1200, a, b, "Red");

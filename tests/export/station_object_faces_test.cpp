@@ -20,10 +20,7 @@ class StationObjectFacesTest : public ExportDesignTest {
   protected:
     void SetUp() override {
         ExportDesignTest::SetUp();
-        Set("Length", 5000);
-        Set("MaxSeamWth", 600);
-        Set("Draft", 150);
-        App::Kavra.approxMaxDeckHt = 400;
+        SetStripLimits();
         stations.bulkLoc = {500, 1000, 1500, 2000, 2500, 3000};
         for (int64_t station : stations.bulkLoc) {
             const double s = static_cast<double>(station) / 100;
