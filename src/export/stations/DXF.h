@@ -217,8 +217,8 @@ class DXF {
     void DEBUG_SD() {}
 
     // --- Station-array model: debug dumps -----------------------------------------------------
-    // Tab-separated text files for a spreadsheet, written only while DXFDiagnostics is switched
-    // on; each tells whether it wrote its files (false, silently, when switched off).
+    // Tab-separated text files for a spreadsheet, written only while DXFDiagnostics::enabled is
+    // set; each tells whether it wrote its files (false, silently, while it is not).
 
     // "DeBug" on the Desktop: a file named by the stamp, the first ten characters of the name
     // and "_Dbl", "_Int" or "_D2A", holding the file name, the name, the column heads and one
