@@ -1,7 +1,6 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -12,12 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
-#include <chrono>
-#include <cstdio>
-
-QtServices::QtServices() : random_(std::random_device{}()) {}
 
 void QtServices::messageBox(const std::string& text) {
     QMessageBox box;
@@ -25,11 +19,8 @@ void QtServices::messageBox(const std::string& text) {
     box.exec();
 }
 
-void QtServices::beep() { QApplication::beep(); }
-
-void QtServices::systemLog(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
+void QtServices::beep() {
+    QApplication::beep();
 }
 
 void QtServices::showErrorReport(const std::string& report) {
@@ -44,25 +35,6 @@ void QtServices::showErrorReport(const std::string& report) {
     box->show();
 }
 
-LocalDateTime QtServices::now() {
-    auto stamp = std::chrono::system_clock::now();
-    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(stamp.time_since_epoch());
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(ns);
-    QDateTime local = QDateTime::fromMSecsSinceEpoch(ms.count());
-    QDate d = local.date();
-    QTime t = local.time();
-    int64_t withinSecond = (ns.count() % 1'000'000'000 + 1'000'000'000) % 1'000'000'000;
-    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), withinSecond};
-}
-
-double QtServices::randomNumber() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-}
-
-int64_t QtServices::randomInRange(int64_t low, int64_t high) {
-    return std::uniform_int_distribution<int64_t>(low, high)(random_);
-}
-
 bool QtServices::shiftDown() {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
@@ -72,42 +44,10 @@ bool QtServices::optionDown() {
     return mods.testFlag(Qt::AltModifier) || mods.testFlag(Qt::ControlModifier);
 }
 
-std::string QtServices::specialFolder(SpecialFolder folder) {
-    QStandardPaths::StandardLocation location = QStandardPaths::HomeLocation;
-    switch (folder) {
-        case SpecialFolder::Desktop:
-            location = QStandardPaths::DesktopLocation;
-            break;
-        case SpecialFolder::Documents:
-            location = QStandardPaths::DocumentsLocation;
-            break;
-        case SpecialFolder::ApplicationData:
-            location = QStandardPaths::AppDataLocation;
-            break;
-        case SpecialFolder::Home:
-            location = QStandardPaths::HomeLocation;
-            break;
-        case SpecialFolder::Movies:
-            location = QStandardPaths::MoviesLocation;
-            break;
-        case SpecialFolder::Music:
-            location = QStandardPaths::MusicLocation;
-            break;
-        case SpecialFolder::Pictures:
-            location = QStandardPaths::PicturesLocation;
-            break;
-    }
-    QString path = QStandardPaths::writableLocation(location);
-    while (path.size() > 1 && path.endsWith('/')) {
-        path.chop(1);
-    }
-    return path.toStdString();
-}
-
 std::optional<std::string> QtServices::openFileDialog(const FileDialogRequest& request) {
-    QString path = QFileDialog::getOpenFileName(
-        nullptr, QString::fromStdString(request.title), QString::fromStdString(request.initialFolder),
-        QString::fromStdString(request.nameFilter));
+    QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(request.title),
+                                                QString::fromStdString(request.initialFolder),
+                                                QString::fromStdString(request.nameFilter));
     if (path.isEmpty()) {
         return std::nullopt;
     }

@@ -1,31 +1,22 @@
 #pragma once
 
 #include <functional>
-#include <random>
 
-#include "platform/Services.h"
+#include "platform/HeadlessServices.h"
 
-// The desktop services on Qt.
-class QtServices : public Services {
-public:
+// The desktop services on Qt: message boxes, dialogs, modal windows, the keyboard, the screen and
+// font metrics; the clock, chance, logs and user folders are the headless ones.
+class QtServices : public HeadlessServices {
+  public:
     // How an error report is shown; the application installs its report window here.
     using ReportPresenter = std::function<void(const std::string& report)>;
 
-    QtServices();
-
     void messageBox(const std::string& text) override;
     void beep() override;
-    void systemLog(const std::string& line) override;
     void showErrorReport(const std::string& report) override;
-
-    LocalDateTime now() override;
-    double randomNumber() override;
-    int64_t randomInRange(int64_t low, int64_t high) override;
 
     bool shiftDown() override;
     bool optionDown() override;
-
-    std::string specialFolder(SpecialFolder folder) override;
 
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
@@ -40,7 +31,6 @@ public:
 
     void setReportPresenter(ReportPresenter presenter) { presenter_ = std::move(presenter); }
 
-private:
+  private:
     ReportPresenter presenter_;
-    std::mt19937_64 random_;
 };

@@ -1,15 +1,17 @@
 #include "platform/Services.h"
 
-#include "platform/TestServices.h"
+#include "platform/HeadlessServices.h"
 
 namespace {
 std::unique_ptr<Services>& slot() {
-    static std::unique_ptr<Services> installed = std::make_unique<TestServices>();
+    static std::unique_ptr<Services> installed = std::make_unique<HeadlessServices>();
     return installed;
 }
 }  // namespace
 
-Services& services() { return *slot(); }
+Services& services() {
+    return *slot();
+}
 
 std::unique_ptr<Services> installServices(std::unique_ptr<Services> next) {
     std::swap(slot(), next);

@@ -1,7 +1,5 @@
 #include "platform/TestServices.h"
 
-#include <QWidget>
-
 #include "platform/Exceptions.h"
 
 TestServices::TestServices() = default;
@@ -74,26 +72,9 @@ bool TestServices::printDialog(QPrinter& printer) {
 
 void TestServices::runModal(QWidget& window) {
     modalWindows.push_back(&window);
-    window.show();
-    if (onModal) {
+    if (presentWindow) {
+        presentWindow(window, onModal);
+    } else if (onModal) {
         onModal(window);
     }
-    window.close();
-}
-
-TextSize TestServices::measureText(const std::string& text, const std::string&, double pointSize,
-                                   bool) {
-    // A fixed-pitch stand-in: every character is 0.6 em wide, a line is 1.2 em high.
-    double lines = 1;
-    double longest = 0;
-    double current = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            ++lines;
-            current = 0;
-        } else {
-            longest = std::max(longest, ++current);
-        }
-    }
-    return {longest * 0.6 * pointSize, lines * 1.2 * pointSize};
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/HeadlessServices.h"
 
-// Headless services: records every message, answers dialogs from queues, runs a fixed clock,
-// and never blocks. Tests install one; the program falls back to one before start-up.
-class TestServices : public Services {
+// Services for tests: records every message, answers dialogs from queues, runs a fixed clock,
+// and never blocks. Text is measured as fixed-pitch, as without a desktop.
+class TestServices : public HeadlessServices {
   public:
     TestServices();
 
@@ -33,11 +33,16 @@ class TestServices : public Services {
     bool pageSetupDialog(QPrinter& printer) override;
     bool printDialog(QPrinter& printer) override;
 
+    // Records the window and hands it to the window presenter, or to onModal without one.
     void runModal(QWidget& window) override;
 
     ScreenArea availableScreenArea() override { return screen; }
-    TextSize measureText(const std::string& text, const std::string& fontFamily, double pointSize,
-                         bool bold) override;
+
+    // How a test program that links the widgets shows a modal window: show it, call onModal with
+    // it while it is shown, then close it. Its test main installs it.
+    using WindowPresenter =
+        std::function<void(QWidget& window, const std::function<void(QWidget&)>& onModal)>;
+    static inline WindowPresenter presentWindow;
 
     // What happened.
     std::vector<std::string> messages;
