@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
-#include "platform/TestServices.h"
+#include "support/TestServices.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
-#include "platform/TestServices.h"
 #include "section/SectionBuilder.h"
+#include "support/TestServices.h"
 
 namespace {
 

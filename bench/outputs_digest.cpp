@@ -21,8 +21,8 @@
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
 #include "hull/XSM.h"
-#include "platform/TestServices.h"
 #include "section/SectionBuilder.h"
+#include "support/TestServices.h"
 
 namespace {
 

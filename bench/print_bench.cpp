@@ -14,13 +14,13 @@
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
-#include "platform/TestServices.h"
 #include "print/PP.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"
 #include "print/StationDescription.h"
 #include "print/StationPrint.h"
 #include "section/SectionBuilder.h"
+#include "support/TestServices.h"
 
 namespace {
 

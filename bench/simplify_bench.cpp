@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/TestServices.h"
 #include "polyline/PolylineG.h"
+#include "support/TestServices.h"
 
 namespace {
 

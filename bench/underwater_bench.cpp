@@ -12,7 +12,7 @@
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
-#include "platform/TestServices.h"
+#include "support/TestServices.h"
 
 namespace {
 

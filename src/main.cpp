@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/winReportError.h"
-#include "platform/ErrorHandling.h"
-#include "platform/QtServices.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/widgets/QtServices.h"
 #include "ui/startup/AppOpening.h"
 
 int main(int argc, char** argv) {

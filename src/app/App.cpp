@@ -1,8 +1,8 @@
 #include "app/App.h"
 
 #include "app/MenuHandlers.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace App {
 

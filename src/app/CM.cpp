@@ -1,6 +1,6 @@
 #include "app/CM.h"
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace CM {
 

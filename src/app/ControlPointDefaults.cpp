@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/KayakInfo.h"
-#include "platform/Rounding.h"
+#include "platform/core/Rounding.h"
 
 namespace ControlPointDefaults {
 

@@ -4,7 +4,7 @@
 
 #include "app/KayakInfo.h"
 #include "app/WholeNumberList.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace DesignCheck {
 

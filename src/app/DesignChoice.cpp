@@ -9,7 +9,7 @@
 #include "app/ControlPointDefaults.h"
 #include "app/DesignCheck.h"
 #include "app/FileTypeVelmorix.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 namespace App {
 

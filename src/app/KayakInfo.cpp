@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Rounding.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Services.h"
 
 namespace {
 

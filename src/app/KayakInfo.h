@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The design record: the opened hull design for the whole run. KD is the design file's top-level
 // object as it was parsed, kept as an ordered JSON object so that the member order and the kind of

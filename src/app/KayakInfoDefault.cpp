@@ -4,9 +4,9 @@
 
 #include "app/KayakInfo.h"
 #include "app/WholeNumberList.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 #include "util/RtrnDateString.h"
 
 namespace {

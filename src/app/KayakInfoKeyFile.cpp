@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/KayakInfo.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 #include "util/FileTools.h"
 
 bool KayakInfo::KeyTextFile() {

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "app/KayakInfo.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/CM.h"
 #include "app/KayakInfo.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "util/FileTools.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 
 BezSeg::BezSeg()
     : node1(std::make_shared<Point>()),

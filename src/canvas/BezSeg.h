@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // One cubic Bezier segment of the canvas: its end nodes and control points in world units and
 // a pixel copy of each. The record converts and draws nothing; cnIsotropic::UpdateBezSegPix

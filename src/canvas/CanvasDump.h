@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/shapes/Object2D.h"
+#include "platform/core/shapes/Object2D.h"
 
 class cnIsotropic;
 

@@ -2,7 +2,7 @@
 // paired number array.
 #include "canvas/CanvasDump.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "util/Dou2Array.h"
 
 namespace CanvasDump {

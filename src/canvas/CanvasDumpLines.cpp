@@ -2,9 +2,9 @@
 #include "canvas/CanvasDump.h"
 
 #include "diagnostics/IntrospectTools.h"
-#include "platform/NumberFormat.h"
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/ShapeCast.h"
 #include "util/DouDebugText.h"
 
 namespace CanvasDump {

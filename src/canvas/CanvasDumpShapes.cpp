@@ -6,8 +6,8 @@
 #include "canvas/CanvasDump.h"
 #include "canvas/cnIsotropic.h"
 #include "diagnostics/IntrospectTools.h"
-#include "platform/NumberFormat.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/shapes/ShapeCast.h"
 
 namespace CanvasDump {
 

@@ -2,9 +2,9 @@
 
 #include "canvas/ColourDescription.h"
 #include "canvas/PixelArithmetic.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/shapes/OvalShape.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/shapes/OvalShape.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class OvalShape;
 

@@ -1,11 +1,11 @@
 #include "canvas/OneLine.h"
 
 #include "canvas/ColourDescription.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/ShapeCast.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/Color.h"
+#include "platform/core/shapes/Group2D.h"
 
 // One line drawn on the canvas: its curve shapes, kept together in one group, with the colour,
 // opacity and width it was drawn with, so that its style changes as a whole. The record adds

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/Point.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Point.h"
 #include "util/Dou2Array.h"
 
 // The rows of a paired array as points, column 1 as x and column 2 as y. Columns of different

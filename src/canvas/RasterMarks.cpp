@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace RasterMarks {
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 // The small pictures of the canvas's raster marks. Each starts fully transparent; the pixels
 // of its pattern take the mark colour exactly (alpha byte included) or one of its opaque

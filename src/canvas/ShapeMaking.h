@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/Color.h"
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/Object2D.h"
+#include "platform/core/Color.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/Object2D.h"
 
 // The style arguments of the canvas's filled shapes, in the order the drawing operations take
 // them; they reach the shape unchanged.

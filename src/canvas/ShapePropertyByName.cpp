@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "canvas/PixelArithmetic.h"
-#include "platform/Rounding.h"
-#include "platform/shapes/Shapes.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/shapes/Shapes.h"
 
 namespace ShapePropertyByName {
 

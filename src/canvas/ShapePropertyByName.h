@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/Value.h"
+#include "platform/core/Color.h"
+#include "platform/core/Value.h"
 
 class Object2D;
 

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 cnIsotropic::cnIsotropic(QWidget* parent) : QWidget(parent) {
     Constructor();

@@ -14,13 +14,13 @@
 #include "canvas/BezSeg.h"
 #include "canvas/DotMobile.h"
 #include "canvas/OneLine.h"
-#include "platform/Color.h"
-#include "platform/OrderedDict.h"
-#include "platform/Picture.h"
-#include "platform/Point.h"
-#include "platform/Value.h"
-#include "platform/shapes/Group2D.h"
-#include "platform/shapes/Object2D.h"
+#include "platform/core/Color.h"
+#include "platform/core/OrderedDict.h"
+#include "platform/core/Picture.h"
+#include "platform/core/Point.h"
+#include "platform/core/Value.h"
+#include "platform/core/shapes/Group2D.h"
+#include "platform/core/shapes/Object2D.h"
 
 class CurveShape;
 class Dou2Array;

@@ -1,7 +1,7 @@
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/shapes/RectShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/shapes/RectShape.h"
 
 std::shared_ptr<Object2D> cnIsotropic::newBackgroundRect(Color color, double opacity) const {
     auto rect = std::make_shared<RectShape>();

@@ -1,7 +1,7 @@
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/shapes/CurveShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/shapes/CurveShape.h"
 
 // A cubic curve shape holds its control points as offsets from its start point (X, Y), so
 // every cubic the canvas writes takes the mapped control points less the mapped start.

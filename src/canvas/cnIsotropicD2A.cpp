@@ -1,8 +1,8 @@
 #include "canvas/PairedPoints.h"
 #include "canvas/ShapeMaking.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 // Row r of D2A is the world point (column 1, column 2); the outlines run through the rows in
 // order. The mirror image takes -x (about world x = 0), the reflection -y (about y = 0).

@@ -3,8 +3,8 @@
 #include "canvas/CanvasDump.h"
 #include "canvas/ColourDescription.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 #include "util/DouDebugText.h"
 
 namespace CanvasDump {

@@ -1,12 +1,12 @@
 #include "canvas/cnIsotropic.h"
 #include "geometry/MathRtrnDou.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
-#include "platform/UlpEquality.h"
-#include "platform/shapes/OvalShape.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
+#include "platform/core/UlpEquality.h"
+#include "platform/core/shapes/OvalShape.h"
+#include "platform/core/shapes/ShapeCast.h"
 
 // Dot k is the record aDM[k] and the oval at position k of g2D_DotM; every operation here
 // keeps the two in the same order.

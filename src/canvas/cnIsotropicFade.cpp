@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
-#include "platform/shapes/Shapes.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/shapes/Shapes.h"
 
 // Fading copies are new shapes: what is done to a copy (or to its original) afterwards never
 // reaches the other.

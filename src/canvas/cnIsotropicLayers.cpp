@@ -1,5 +1,5 @@
 #include "canvas/cnIsotropic.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 Group2DPtr* cnIsotropic::layerNamed(int64_t which) {
     switch (static_cast<enGroup2D_Property>(which)) {

@@ -1,9 +1,9 @@
 #include "canvas/PixelArithmetic.h"
 #include "canvas/ShapeMaking.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/shapes/CurveShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/shapes/CurveShape.h"
 #include "polyline/PolylineG.h"
 
 void cnIsotropic::addSegment(Group2D& layer, double x1, double y1, double x2, double y2,

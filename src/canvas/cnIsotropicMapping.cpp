@@ -2,8 +2,8 @@
 
 #include "canvas/PixelArithmetic.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
 
 namespace {
 

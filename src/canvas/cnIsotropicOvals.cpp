@@ -1,12 +1,12 @@
 #include "canvas/PixelArithmetic.h"
 #include "canvas/ShapeMaking.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
-#include "platform/shapes/ArcShape.h"
-#include "platform/shapes/OvalShape.h"
-#include "platform/shapes/RectShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/shapes/ArcShape.h"
+#include "platform/core/shapes/OvalShape.h"
+#include "platform/core/shapes/RectShape.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QPainter>
 
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "util/RtrnDateString.h"
 
 void cnIsotropic::Event_Opening() {

@@ -1,9 +1,9 @@
 #include "canvas/cnIsotropic.h"
 #include "diagnostics/Dbug.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/shapes/ShapeCast.h"
 
 // Chains of world points drawn as polylines of straight segments, and the dictionary of named
 // curve groups they can be kept in.

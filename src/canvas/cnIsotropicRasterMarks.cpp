@@ -1,9 +1,9 @@
 #include "canvas/RasterMarks.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
-#include "platform/shapes/PixmapShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/shapes/PixmapShape.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "canvas/PixelArithmetic.h"
 #include "canvas/ShapeMaking.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 #include "polyline/PolylinePix.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 

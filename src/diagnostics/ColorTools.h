@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/OrderedDict.h"
+#include "platform/core/Color.h"
+#include "platform/core/OrderedDict.h"
 
 // Named colour tables: two process-wide dictionaries from colour names to colours, built on
 // first use, the nearest-name search over each, and colour descriptions for diagnostics.

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "diagnostics/ColorTools.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"

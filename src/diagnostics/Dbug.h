@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Value.h"
+#include "platform/core/Value.h"
 
 // Diagnostics kept in memory: the debug data list (written to a Desktop file on request), the
 // digest of short timed notes, and one-line debug strings.

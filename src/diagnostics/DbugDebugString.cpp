@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "diagnostics/Dbug.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace {
 

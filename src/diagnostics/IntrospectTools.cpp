@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "diagnostics/ColorTools.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
-#include "platform/shapes/ArcShape.h"
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/RoundRectShape.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
+#include "platform/core/shapes/ArcShape.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/RoundRectShape.h"
+#include "platform/core/shapes/ShapeCast.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/shapes/Object2D.h"
+#include "platform/core/shapes/Object2D.h"
 
 // Tab-separated rows of a retained shape's properties, for the developer's dumps of what a
 // canvas holds. The first cell names the shape's kind in a row of names and is empty in a row

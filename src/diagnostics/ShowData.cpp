@@ -1,7 +1,7 @@
 #include "diagnostics/ShowData.h"
 
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace ShowData {
 

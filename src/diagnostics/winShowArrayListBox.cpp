@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "diagnostics/ListBoxDisplayArrays.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Exceptions.h"
-#include "platform/NumberFormat.h"
-#include "platform/Rounding.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 
 namespace DoubleExtend1 {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "geometry/DoubleExtend1.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace MathArrayNum {
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "geometry/MathRtrnPt.h"
-#include "platform/UlpEquality.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/UlpEquality.h"
 
 namespace MathByRef {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "geometry/DoubleExtend1.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Services.h"
 
 namespace MathMethods {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Stateless tests with a Boolean result.
 namespace MathRtrnBool {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "geometry/MathByRef.h"
-#include "platform/UlpEquality.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Services.h"
+#include "platform/core/UlpEquality.h"
 
 namespace MathRtrnDou {
 

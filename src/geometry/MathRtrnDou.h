@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Stateless plane-geometry and number functions with a double result. Angles are radians unless
 // a name says degrees; the stored constants (3.14159265358979, 6.283185307 …) are used as

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "geometry/MathByRef.h"
-#include "platform/UlpEquality.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/UlpEquality.h"
 
 namespace MathRtrnPt {
 

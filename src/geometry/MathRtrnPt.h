@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Stateless plane-geometry functions that return one new point.
 namespace MathRtrnPt {

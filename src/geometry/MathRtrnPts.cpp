@@ -4,7 +4,7 @@
 
 #include "geometry/MathByRef.h"
 #include "geometry/MathRtrnDou.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace MathRtrnPts {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Stateless functions that return a new array of points.
 namespace MathRtrnPts {

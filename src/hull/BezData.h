@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // One cubic Bezier segment of a station's side, in section coordinates (millimetres):
 // B(t) = (1 - t)³ endPt1 + 3(1 - t)² t controlPt1 + 3(1 - t) t² controlPt2 + t³ endPt2.

@@ -7,8 +7,8 @@
 #include "hull/CatmullJoints.h"
 #include "hull/CatmullKernel.h"
 #include "hull/CatmullTrace.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 using CatmullKernel::Segment;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 class Dou2Array;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace ArrayUtilsPythonInspired {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The input checks of the Catmull forms; each returns the message box text of a refusal.
 namespace CatmullChecks {

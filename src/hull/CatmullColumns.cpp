@@ -6,8 +6,8 @@
 #include "hull/CatmullChecks.h"
 #include "hull/CatmullKernel.h"
 #include "hull/CatmullTrace.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "util/Dou2Array.h"
 
 using CatmullKernel::Segment;

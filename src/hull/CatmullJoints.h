@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 namespace CatmullJoints {
 

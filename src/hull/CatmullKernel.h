@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The arithmetic shared by every form of Catmull: knots from chord lengths raised to an
 // exponent, the Barry-Goldman pyramid, and the running-sum sampling of one segment.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "util/Dou3Array.h"
 
 // The (t, X, Y) trace the single-segment forms of Catmull keep for debugging: written to a

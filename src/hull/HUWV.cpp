@@ -9,8 +9,8 @@
 #include "hull/HyTables.h"
 #include "hull/UWConstants.h"
 #include "hull/XSMStationValues.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace HUWV {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Module HUWV: the derived values of the underwater half-section of the station computed last
 // (strictly between "Enter" and "Leave"). The bottom-type choice and every solver read them right

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
 
 namespace Hy {
 namespace {

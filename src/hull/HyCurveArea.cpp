@@ -7,11 +7,11 @@
 #include "app/App.h"
 #include "hull/HyHullProfile.h"
 #include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace Hy {
 namespace {

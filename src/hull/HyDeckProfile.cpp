@@ -7,8 +7,8 @@
 #include "geometry/MathMethods.h"
 #include "hull/Catmull.h"
 #include "hull/HyTables.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace Hy {
 namespace {

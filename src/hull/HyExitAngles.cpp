@@ -7,9 +7,9 @@
 
 #include "app/App.h"
 #include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace Hy {
 namespace {

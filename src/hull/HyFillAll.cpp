@@ -7,7 +7,7 @@
 #include "hull/HyProfilePolylines.h"
 #include "hull/HySeam.h"
 #include "hull/HyWaterline.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace Hy {
 

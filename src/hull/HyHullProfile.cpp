@@ -11,10 +11,10 @@
 #include "hull/HyDesignValue.h"
 #include "hull/HyStationFailures.h"
 #include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace Hy {
 namespace {

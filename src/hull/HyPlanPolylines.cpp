@@ -7,8 +7,8 @@
 #include "hull/HyPolylineSampling.h"
 #include "hull/HyTables.h"
 #include "hull/Pyl.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace Hy {
 namespace {

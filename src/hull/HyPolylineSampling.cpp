@@ -1,6 +1,6 @@
 #include "hull/HyPolylineSampling.h"
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 namespace Hy::PolylineSampling {
 

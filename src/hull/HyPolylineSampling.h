@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The common frame of the five polyline builders.
 namespace Hy::PolylineSampling {

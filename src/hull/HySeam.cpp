@@ -8,7 +8,7 @@
 #include "hull/HyStationFailures.h"
 #include "hull/HySuperellipse.h"
 #include "hull/HyTables.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace Hy {
 namespace {

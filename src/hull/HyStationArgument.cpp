@@ -1,7 +1,7 @@
 #include "hull/HyStationArgument.h"
 
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace Hy {
 

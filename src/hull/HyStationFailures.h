@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Location.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Location.h"
 
 namespace Hy {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Exceptions.h"
-#include "platform/Rounding.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Rounding.h"
 
 namespace Hy {
 

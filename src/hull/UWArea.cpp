@@ -1,6 +1,6 @@
 #include "hull/UWArea.h"
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 Location at(std::string_view method) {

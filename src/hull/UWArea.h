@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hull/UWConstants.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The underwater half-section of one millimetre station: the right half of the hull's section
 // below the waterline, as the minimum flat keel, an optional straight keel leg up to pJK, at most

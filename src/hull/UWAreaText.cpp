@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "hull/UWArea.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 #include "util/FileTools.h"
 
 namespace {

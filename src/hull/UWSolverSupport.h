@@ -6,9 +6,9 @@
 
 #include "hull/HUWV.h"
 #include "hull/UWXSTable.h"
-#include "platform/Checked.h"
-#include "platform/Location.h"
-#include "platform/Point.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Location.h"
+#include "platform/core/Point.h"
 
 // What every bottom-type solver shares: its location for the closing handler, the record it
 // writes, the plain distance between two points and the diagonal's exit angle.

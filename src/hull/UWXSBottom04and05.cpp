@@ -8,8 +8,8 @@
 #include "hull/HUWV.h"
 #include "hull/UWSolverSupport.h"
 #include "hull/UWXSSolvers.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace UWXS {
 

@@ -8,7 +8,7 @@
 #include "hull/HUWV.h"
 #include "hull/UWSolverSupport.h"
 #include "hull/UWXSSolvers.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace UWXS {
 

@@ -4,7 +4,7 @@
 
 #include "diagnostics/Dbug.h"
 #include "hull/UWSolverSupport.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 

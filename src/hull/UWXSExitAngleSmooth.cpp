@@ -5,8 +5,8 @@
 #include "app/App.h"
 #include "geometry/MathRtrnDou.h"
 #include "hull/UWSolverSupport.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace UWXS {
 namespace {

@@ -9,7 +9,7 @@
 #include "hull/UWSolverSupport.h"
 #include "hull/UWXSSolvers.h"
 #include "hull/XSMStationValues.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace UWXS {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The bottom-type solvers of module UWXS. Each builds one shape into the record of station
 // positionMM of UWXS::acUWA from the HUWV values, which must be those of the same station

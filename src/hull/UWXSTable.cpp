@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/App.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace UWXS {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The arc-family deck: by how high the deck's centre stands above the seam compared with the
 // seam half-breadth, a semicircle, a tall pointed shape, a moderately tall shape with near-vertical

@@ -9,8 +9,8 @@
 #include "hull/HyTables.h"
 #include "hull/XSMState.h"
 #include "hull/XSMStationValues.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace XSM {
 

@@ -4,7 +4,7 @@
 
 #include "hull/HyTables.h"
 #include "hull/XSMStationValues.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace XSM {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The fixed points of a station's side: the seam point at the top, the lower end point where
 // the underwater part begins (the waterline edge from "Enter" to "Leave", both included; outside

@@ -8,8 +8,8 @@
 #include "geometry/MathRtrnPts.h"
 #include "hull/XSMSideSegments.h"
 #include "hull/XSMState.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace XSM {
 

@@ -10,7 +10,7 @@
 #include "hull/XSMSideEnds.h"
 #include "hull/XSMState.h"
 #include "hull/XSMStationValues.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace XSM {
 

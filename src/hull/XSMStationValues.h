@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "hull/HyTables.h"
 #include "hull/UWXSTable.h"
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 // Reading one station's hull values and design values for the outline builders. A hull table
 // holds hundredths of a millimetre; a station outside it raises OutOfBoundsException.

@@ -6,13 +6,13 @@
 #include "geometry/MathByRef.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPts.h"
-#include "platform/UlpEquality.h"
 #include "hull/HUWV.h"
 #include "hull/HyTables.h"
 #include "hull/XSMState.h"
 #include "hull/XSMStationValues.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/UlpEquality.h"
 
 namespace XSM {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/NumberFormat.h"
-#include "platform/Point.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Point.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numeric>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace AnchorStretches {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Checked.h"
-#include "platform/Rounding.h"
-#include "platform/UlpEquality.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/UlpEquality.h"
 
 namespace ChainEditing {
 

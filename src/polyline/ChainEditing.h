@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Edits of a node list that the polyline classes share: dropping repeated points and choosing
 // the nodes that a thinning keeps.

@@ -5,9 +5,9 @@
 #include <limits>
 #include <optional>
 
-#include "platform/Checked.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace ChainLookup {
 

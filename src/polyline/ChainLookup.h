@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/ChainMeasures.h"
 
 // Coordinate lookups on a chain of nodes: a bisection over the node indices finds two

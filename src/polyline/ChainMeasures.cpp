@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "polyline/EqualSpacing.h"
 
 namespace ChainMeasures {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The indices of the first nodes that hold the largest and smallest coordinates.
 struct ExtremeIndices {

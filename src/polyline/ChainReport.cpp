@@ -1,7 +1,7 @@
 #include "polyline/ChainReport.h"
 
-#include "platform/Checked.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Checked.h"
+#include "platform/core/NumberFormat.h"
 
 namespace ChainReport {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/ChainMeasures.h"
 
 // The pieces of a polyline's property report (a diagnostic text file). Every number is written

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/Group2D.h"
 
 namespace ChainShapes {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Point.h"
+#include "platform/core/Color.h"
+#include "platform/core/Point.h"
 
 class Group2D;
 

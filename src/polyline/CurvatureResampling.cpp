@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "polyline/AnchorStretches.h"
 #include "polyline/SimplifyRefusal.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Resampling a chain to an exact node count with more nodes where it bends: anchor nodes stay,
 // every other node is replaced by new samples spaced evenly in curvature-weighted arc length.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The arc-length walk that every equal-spacing resampler of the polyline shares.
 namespace EqualSpacing {

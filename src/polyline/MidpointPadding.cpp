@@ -2,7 +2,7 @@
 #include <cmath>
 #include <queue>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "polyline/RamerDouglasPeucker.h"
 
 // Filling a chain up with midpoints of its longest segments. Rescanning every segment for each

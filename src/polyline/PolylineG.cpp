@@ -1,8 +1,8 @@
 #include "polyline/PolylineG.h"
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "polyline/EqualSpacing.h"
 
 namespace {

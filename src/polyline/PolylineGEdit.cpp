@@ -3,8 +3,8 @@
 
 #include "geometry/MathRtrnBool.h"
 #include "geometry/MathRtrnPt.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 #include "polyline/ChainEditing.h"
 #include "polyline/EqualSpacing.h"
 #include "polyline/PolylineG.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 #include "polyline/PolylineG.h"
 #include "util/RtrnDateString.h"
 

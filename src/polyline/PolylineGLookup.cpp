@@ -1,4 +1,4 @@
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "polyline/ChainLookup.h"
 #include "polyline/PolylineG.h"
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/UlpEquality.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/UlpEquality.h"
 #include "polyline/PolylineG.h"
 
 // Queries that read the nodes or the stored lengths: turning angles, arc lengths, extremes by

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "geometry/MathRtrnDou.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 #include "polyline/EqualSpacing.h"
 #include "polyline/PolylineG.h"
 

@@ -1,7 +1,7 @@
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/shapes/FigureShape.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/shapes/FigureShape.h"
+#include "platform/core/shapes/Group2D.h"
 #include "polyline/ChainShapes.h"
 #include "polyline/PolylineG.h"
 

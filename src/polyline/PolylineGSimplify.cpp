@@ -1,4 +1,4 @@
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "polyline/CurvatureResampling.h"
 #include "polyline/PolylineG.h"
 #include "polyline/RamerDouglasPeucker.h"

@@ -1,8 +1,8 @@
 #include "polyline/PolylinePix.h"
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/shapes/Group2D.h"
 #include "polyline/ChainEditing.h"
 
 // Creating the polyline and building its node list.

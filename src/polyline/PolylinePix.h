@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Point.h"
+#include "platform/core/Color.h"
+#include "platform/core/Point.h"
 #include "polyline/ChainMeasures.h"
 
 class Group2D;

@@ -1,5 +1,5 @@
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "polyline/ChainLookup.h"
 #include "polyline/EqualSpacing.h"
 #include "polyline/PolylinePix.h"

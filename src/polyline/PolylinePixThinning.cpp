@@ -1,8 +1,8 @@
 #include <string>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
 #include "polyline/ChainEditing.h"
 #include "polyline/PolylinePix.h"
 

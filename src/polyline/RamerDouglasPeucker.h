@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Ramer-Douglas-Peucker simplification of a chain to an exact node count, the tolerance found by
 // bisection, with or without anchor nodes that must stay. Every result node is a node of the

@@ -1,6 +1,6 @@
 #include "print/PP.h"
 
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "util/RtrnDateString.h"
 
 namespace PP {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/shapes/TextShape.h"
+#include "platform/core/shapes/TextShape.h"
 #include "print/PP.h"
 #include "print/PageDrawing.h"
 #include "print/ShapeBuilders.h"

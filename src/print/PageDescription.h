@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/shapes/Group2D.h"
+#include "platform/core/shapes/Group2D.h"
 
 class QPainter;
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "platform/ErrorHandling.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/shapes/Group2D.h"
 
 // Each drawing step of a printed page builds one new group of shapes and draws it once, at its
 // end, onto the page at (0, 0): a failure while the group is built leaves the page without any

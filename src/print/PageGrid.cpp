@@ -3,7 +3,7 @@
 #include <QString>
 #include <cmath>
 
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "print/PP.h"
 
 namespace PP {

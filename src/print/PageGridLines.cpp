@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/shapes/CurveShape.h"
+#include "platform/core/shapes/CurveShape.h"
 #include "print/PP.h"
 #include "print/PageDrawing.h"
 

@@ -1,6 +1,6 @@
 #include "print/PrintOutcome.h"
 
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 namespace PP {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "geometry/MathRtrnDou.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 namespace PP {
 

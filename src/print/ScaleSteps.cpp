@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "geometry/MathRtrnBool.h"
-#include "platform/NumberFormat.h"
-#include "platform/Rounding.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Rounding.h"
 
 namespace PP {
 

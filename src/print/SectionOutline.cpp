@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/shapes/FigureShape.h"
+#include "platform/core/shapes/FigureShape.h"
 #include "print/PP.h"
 #include "print/PageDrawing.h"
 #include "print/ShapeBuilders.h"

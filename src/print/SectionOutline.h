@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/Point.h"
+#include "platform/core/shapes/Group2D.h"
 #include "polyline/PolylineG.h"
 
 class QPainter;

@@ -1,8 +1,8 @@
 #include "print/ShapeBuilders.h"
 
-#include "platform/shapes/FigureShape.h"
-#include "platform/shapes/OvalShape.h"
-#include "platform/shapes/TextShape.h"
+#include "platform/core/shapes/FigureShape.h"
+#include "platform/core/shapes/OvalShape.h"
+#include "platform/core/shapes/TextShape.h"
 #include "print/PP.h"
 
 namespace PP {

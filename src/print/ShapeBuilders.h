@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Point.h"
+#include "platform/core/Color.h"
+#include "platform/core/Point.h"
 
 class FigureShape;
 class OvalShape;

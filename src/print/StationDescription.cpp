@@ -1,6 +1,6 @@
 #include "print/StationDescription.h"
 
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "util/RtrnDateString.h"
 
 namespace PP {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 #include "print/PP.h"
 #include "print/PageDescription.h"
 #include "print/PageGrid.h"

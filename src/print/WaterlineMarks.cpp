@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/Rounding.h"
-#include "platform/shapes/OvalShape.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/shapes/OvalShape.h"
 #include "print/PP.h"
 #include "print/PageDrawing.h"
 #include "print/ShapeBuilders.h"

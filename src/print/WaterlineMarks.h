@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/shapes/Group2D.h"
+#include "platform/core/shapes/Group2D.h"
 
 class QPainter;
 

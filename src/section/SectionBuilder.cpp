@@ -5,9 +5,9 @@
 #include "app/App.h"
 #include "hull/XSM.h"
 #include "hull/XSMStationValues.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "section/SectionDiagnostics.h"
 #include "section/SectionParts.h"
 

@@ -7,7 +7,7 @@
 #include "geometry/MathRtrnBool.h"
 #include "hull/HyTables.h"
 #include "hull/XSM.h"
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 namespace SectionParts {
 

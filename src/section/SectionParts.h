@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
 // What every section builder does alike: hold the station within the hull, build the deck part

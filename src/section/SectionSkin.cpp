@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "util/RtrnDateString.h"
 
 namespace SectionSkin {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // What both skin offsets do alike before and while they move the nodes of a section.
 namespace SectionSkin {

@@ -1,5 +1,5 @@
 #include "geometry/MathByRef.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionSkin.h"
 

@@ -1,5 +1,5 @@
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionSkin.h"
 #include "section/SkinOutline.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The skin outline of a station: the right half of the section reduced inward by the skin
 // thickness, the edge of the bulkhead that carries the skin.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The steps of the skin outline (SkinOutline.h) and the plane vector arithmetic they share.
 namespace SkinOutline {

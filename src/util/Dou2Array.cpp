@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // receiver's own columns.
 #include <algorithm>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "util/Dou2Array.h"
 
 namespace {

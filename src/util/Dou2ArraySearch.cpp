@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
-#include "platform/UlpEquality.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/UlpEquality.h"
 #include "util/Dou2Array.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "diagnostics/ListBoxDisplayArrays.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 #include "util/Dou3Array.h"
 #include "util/DouDebugText.h"
 #include "util/FileTools.h"

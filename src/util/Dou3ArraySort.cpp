@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "util/Dou3Array.h"
 
 void Dou3Array::Sort() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Checked.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Exceptions.h"
 
 namespace DouColumns {
 

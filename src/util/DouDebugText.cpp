@@ -1,6 +1,6 @@
 #include "util/DouDebugText.h"
 
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 namespace DouDebugText {
 

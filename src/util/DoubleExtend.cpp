@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Rounding.h"
+#include "platform/core/Rounding.h"
 
 namespace DoubleExtend {
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "diagnostics/Dbug.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "util/RtrnBoolString.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"

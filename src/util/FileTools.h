@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Writing text files to the Desktop, Documents or a folder path, and providing folders.
 // Folders are full paths without a final "/"; "no folder" is std::nullopt. Every writer tells

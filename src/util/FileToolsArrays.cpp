@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "diagnostics/Dbug.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"

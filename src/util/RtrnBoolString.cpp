@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace RtrnBoolString {
 

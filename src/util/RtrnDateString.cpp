@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 #include "util/DoubleExtend.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Value.h"
+#include "platform/core/Value.h"
 
 // String helpers. Lengths and positions count characters (code points), not bytes.
 namespace RtrnString {

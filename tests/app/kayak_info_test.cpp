@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/DesignTest.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

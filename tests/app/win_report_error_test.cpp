@@ -5,9 +5,9 @@
 #include <QLayout>
 
 #include "app/winReportError.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/QtServices.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/widgets/QtServices.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas/cnIsotropic.h"
-#include "platform/shapes/Shapes.h"
+#include "platform/core/shapes/Shapes.h"
 #include "polyline/PolylineG.h"
 #include "support/TestEnvironment.h"
 

@@ -7,7 +7,7 @@
 #include "CanvasTestSupport.h"
 #include "diagnostics/ColorTools.h"
 #include "diagnostics/IntrospectTools.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "util/Dou2Array.h"
 
 namespace {

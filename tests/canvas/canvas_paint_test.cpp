@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "CanvasTestSupport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

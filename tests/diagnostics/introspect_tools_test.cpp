@@ -6,7 +6,7 @@
 
 #include "diagnostics/ColorTools.h"
 #include "diagnostics/IntrospectTools.h"
-#include "platform/shapes/Shapes.h"
+#include "platform/core/shapes/Shapes.h"
 #include "support/TestEnvironment.h"
 
 namespace {

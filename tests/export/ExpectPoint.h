@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Each coordinate equal to within four units in the last place.
 inline void ExpectPoint(const Point3D& actual, const Point3D& expected) {

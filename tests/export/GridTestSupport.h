@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/grid/GridSource.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 #include "section/SectionBuilder.h"
 

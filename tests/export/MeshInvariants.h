@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/types3d/Face3.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The invariants every closed mesh of the tests must keep, checked apart from the code under
 // test: indices inside the vertices, no face naming a vertex twice, every edge shared by

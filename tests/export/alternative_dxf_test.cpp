@@ -9,7 +9,7 @@
 #include "ExportDesignTest.h"
 #include "export/stations/DXF.h"
 #include "export/writers/AlternativeDXF.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

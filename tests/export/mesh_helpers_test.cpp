@@ -9,7 +9,7 @@
 #include "export/mesh/MeshCAD.h"
 #include "export/mesh/MeshVectors.h"
 #include "export/writers/DecimalText.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "support/TestEnvironment.h"
 
 namespace {

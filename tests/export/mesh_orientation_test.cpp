@@ -7,7 +7,7 @@
 #include "MeshInvariants.h"
 #include "export/mesh/EdgeRegistry.h"
 #include "export/mesh/MeshCAD.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 namespace {

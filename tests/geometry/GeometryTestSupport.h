@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Point comparisons for geometry tests, with the case named in the failure.
 inline void expectNear(const Point& actual, const Point& expected, double tolerance,

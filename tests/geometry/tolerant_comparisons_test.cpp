@@ -7,7 +7,7 @@
 #include "geometry/MathByRef.h"
 #include "geometry/MathRtrnBool.h"
 #include "geometry/MathRtrnDou.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 namespace {

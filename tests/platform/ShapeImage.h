@@ -6,7 +6,7 @@
 #include <QRect>
 #include <functional>
 
-#include "platform/shapes/Object2D.h"
+#include "platform/core/shapes/Object2D.h"
 
 // A white picture that shapes are painted into, without antialiasing so that pixels are
 // exactly the shape's colours, and helpers to read it.

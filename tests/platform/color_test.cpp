@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/TestServices.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServices.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
-#include "platform/Location.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Location.h"
 
 namespace {
 

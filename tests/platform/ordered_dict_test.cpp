@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Exceptions.h"
-#include "platform/OrderedDict.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/OrderedDict.h"
 
 namespace {
 

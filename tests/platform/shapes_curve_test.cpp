@@ -2,9 +2,9 @@
 
 #include <numbers>
 
-#include "platform/Exceptions.h"
 #include "platform/ShapeImage.h"
-#include "platform/shapes/Shapes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/shapes/Shapes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Exceptions.h"
 #include "platform/ShapeImage.h"
-#include "platform/shapes/Shapes.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/shapes/Shapes.h"
 
 namespace {
 

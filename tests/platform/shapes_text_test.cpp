@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 
 #include "platform/ShapeImage.h"
-#include "platform/shapes/TextShape.h"
+#include "platform/core/shapes/TextShape.h"
 
 namespace {
 

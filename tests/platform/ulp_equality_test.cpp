@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/UlpEquality.h"
+#include "platform/core/UlpEquality.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Exceptions.h"
-#include "platform/OrderedDict.h"
-#include "platform/Value.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/OrderedDict.h"
+#include "platform/core/Value.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/shapes/Group2D.h"
+#include "platform/core/shapes/Group2D.h"
 #include "polyline/PolylinePixTestSupport.h"
 
 // Building the node list of a pixel polyline.

@@ -1,6 +1,6 @@
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/Group2D.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/Group2D.h"
+#include "platform/core/shapes/ShapeCast.h"
 #include "polyline/PolylinePixTestSupport.h"
 
 // The shape group and the property report of a pixel polyline.

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "platform/shapes/Group2D.h"
+#include "platform/core/shapes/Group2D.h"
 #include "polyline/PolylinePixTestSupport.h"
 
 // Thinning a pixel polyline at near-equal steps of node index.

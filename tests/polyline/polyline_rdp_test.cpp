@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "polyline/PolylineTestSupport.h"
 #include "polyline/RamerDouglasPeucker.h"
 

@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/FigureShape.h"
-#include "platform/shapes/Group2D.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/FigureShape.h"
+#include "platform/core/shapes/Group2D.h"
 #include "polyline/PolylineTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shapes/Shapes.h"
+#include "platform/core/shapes/Shapes.h"
 #include "print/PP.h"
 #include "support/TestEnvironment.h"
 

@@ -17,10 +17,10 @@
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
 #include "hull/XSM.h"
-#include "platform/TestServices.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionDiagnostics.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServices.h"
 
 // The built-in 5000 mm design ("Enter" 229, "Leave" 4966) after the start-up road: hull curves,
 // the solved underwater table with smoothed exit angles. The road runs once per test program;

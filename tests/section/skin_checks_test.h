@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Checks of a skin outline against its section, written apart from the offset they check: the
 // outline runs from (0, deck - t) to (0, keel + t), stays on the right half and inside the whole

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/TestServices.h"
+#include "support/TestServices.h"
 
 // A fixture that installs fresh TestServices whose home folder (and so Desktop, Documents …)
 // is a new temporary folder, and restores the previous services afterwards.

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "platform/TestServices.h"
+#include "support/TestServices.h"
 
 int main(int argc, char** argv) {
     // Tests never need a display.

@@ -21,7 +21,7 @@
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
 #include "hull/XSMState.h"
-#include "platform/Rounding.h"
+#include "platform/core/Rounding.h"
 #include "print/PP.h"
 #include "support/TestEnvironment.h"
 #include "ui/controls/SliderNoChange.h"

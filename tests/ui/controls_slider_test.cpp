@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "support/TestEnvironment.h"
 #include "ui/controls/SliderNoChange.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "support/TestEnvironment.h"
 #include "ui/controls/StaticURL.h"
 #include "ui/help/AboutTexts.h"

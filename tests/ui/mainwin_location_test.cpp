@@ -12,10 +12,10 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/OvalShape.h"
-#include "platform/shapes/RectShape.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/OvalShape.h"
+#include "platform/core/shapes/RectShape.h"
+#include "platform/core/shapes/ShapeCast.h"
 #include "ui/location/UnitDisplay.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "MainWindowFixture.h"
-#include "platform/shapes/CurveShape.h"
-#include "platform/shapes/ShapeCast.h"
+#include "platform/core/shapes/CurveShape.h"
+#include "platform/core/shapes/ShapeCast.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diagnostics/ListBoxDisplayArrays.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "support/TestEnvironment.h"
 #include "util/Dou2Array.h"
 #include "util/Dou3Array.h"

@@ -8,7 +8,7 @@
 #include "export/grid/XOnYGridFile.h"
 #include "export/grid/XYPairsFile.h"
 #include "export/grid/YOnXGridFile.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "geometry/MathRtrnBool.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 #include "polyline/PolylineG.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "export/grid/GridSource.h"
 
 #include "hull/HyTables.h"
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 #include "section/SectionBuilder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "export/grid/GridText.h"
 
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 namespace GridText {
 

@@ -5,7 +5,7 @@
 
 #include "export/grid/GridSectionReading.h"
 #include "export/grid/GridText.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 #include "polyline/PolylineG.h"
 #include "util/DoubleExtend.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "export/mesh/MeshCAD.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "export/types3d/Face3.h"
 #include "export/types3d/MeshRecords.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
 class EdgeRegistry;

@@ -2,8 +2,8 @@
 // repair by parity.
 #include "export/mesh/MeshCAD.h"
 #include "export/mesh/PackedKeyMap.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

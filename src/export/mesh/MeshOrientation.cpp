@@ -3,9 +3,9 @@
 
 #include "export/mesh/EdgeRegistry.h"
 #include "export/mesh/MeshCAD.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

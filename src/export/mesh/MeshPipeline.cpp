@@ -3,9 +3,9 @@
 
 #include "app/App.h"
 #include "export/mesh/MeshCAD.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "util/RtrnDateString.h"
 #include "util/RtrnString.h"
 

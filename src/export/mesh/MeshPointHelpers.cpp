@@ -3,8 +3,8 @@
 
 #include "export/mesh/MeshCAD.h"
 #include "export/mesh/MeshVectors.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "export/mesh/MeshCAD.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The number and vector helpers the mesh writers share.
 namespace MeshCAD {

@@ -1,8 +1,8 @@
 #include "export/mesh/VertexNormals.h"
 
 #include "export/mesh/MeshVectors.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace MeshCAD {
 

@@ -5,8 +5,8 @@
 #include "app/App.h"
 #include "export/stations/ExportStations.h"
 #include "export/stations/StationRing3D.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
 // The ring point cloud of the ring-based 3-D exports: at every export station the right half

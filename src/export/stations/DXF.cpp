@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 DXF::DXF() = default;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 class Dou2Array;
 class Face3D;

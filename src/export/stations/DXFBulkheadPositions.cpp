@@ -6,8 +6,8 @@
 #include "app/App.h"
 #include "export/stations/DXF.h"
 #include "export/stations/DXFm.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "export/stations/DXF.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

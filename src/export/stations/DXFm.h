@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Stateless helpers of the 3-D station exports: the even spreading of stations between two
 // others, placing a section point at its station in space, and the text of DXF 3DFACE entities

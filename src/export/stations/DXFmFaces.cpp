@@ -4,8 +4,8 @@
 
 #include "export/stations/BulkheadStripCheck.h"
 #include "export/stations/DXFm.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 

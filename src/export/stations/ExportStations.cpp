@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "geometry/MathArrayNum.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "export/stations/DXF.h"
 #include "export/stations/DXFm.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 #include "util/RtrnDateString.h"
 

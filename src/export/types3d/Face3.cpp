@@ -1,7 +1,7 @@
 #include "export/types3d/Face3.h"
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 #include "util/RtrnString.h"
 
 std::string Face3::rsInfoFace3(const std::vector<Point3D>& points, bool header) const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // One triangle of the closed hull mesh: positions in the mesh's vertex array, counted from 0, in
 // winding order. With p0, p1, p2 the vertices at idx0, idx1, idx2 the face's normal is

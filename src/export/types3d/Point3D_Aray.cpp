@@ -1,7 +1,7 @@
 #include "export/types3d/Point3D_Aray.h"
 
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 #include "util/FileTools.h"
 
 bool Point3D_Aray::Disk_aryPt3D() const {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // One list of 3-D points: a station ring on the alternative DXF road. Points are values: a
 // holder that takes over another's points (AppendAnother) holds copies of them.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 
 std::optional<std::vector<Point3D>> Triangle3_ix::GetPoints(
     const std::vector<Point3D>& points) const {

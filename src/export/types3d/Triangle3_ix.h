@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // One triangle of the alternative DXF road: positions in its point list (the joined station
 // rings). The winding is i1, i2, i3 with the normal (p2 - p1) x (p3 - p1); that road turns a

@@ -9,9 +9,9 @@
 #include "export/writers/KayakDXF_Tools.h"
 #include "export/writers/MeshWriterSupport.h"
 #include "geometry/MathRtrnDou.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 
 namespace {
 

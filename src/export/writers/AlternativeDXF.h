@@ -8,7 +8,7 @@
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/types3d/Point3D_Aray.h"
 #include "export/types3d/Triangle3_ix.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 class DXF;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The number text of every vertex's three coordinates, made once: a vertex stands in several
 // faces of a mesh file. Each coordinate is followed by the separator, so a vertex's three

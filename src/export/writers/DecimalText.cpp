@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 

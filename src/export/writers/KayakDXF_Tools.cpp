@@ -4,10 +4,10 @@
 
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshWriterSupport.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "util/RtrnDateString.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/types3d/Triangle3_ix.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The alternative DXF road: station rings mirrored to the left half, strips of triangles
 // between consecutive rings (open chains of equal size), every triangle turned away from the

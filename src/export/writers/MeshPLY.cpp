@@ -6,9 +6,9 @@
 #include "export/mesh/VertexNormals.h"
 #include "export/writers/DecimalText.h"
 #include "export/writers/MeshWriterSupport.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "export/writers/CoordinateTexts.h"
 #include "export/writers/DecimalText.h"
 #include "export/writers/MeshWriterSupport.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 #include "util/FileTools.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/types3d/Face3.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 namespace MeshCAD {
 

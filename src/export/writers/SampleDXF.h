@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "export/types3d/Triangle3_ix.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // A small closed sample body made the way the alternative DXF road makes the hull: seventeen
 // points (a bow apex, three rings of five points on the right half from the top centre-line

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 // A label with the mouse events of the design toolkit's label: mouse-down, which claims the
 // press by returning true, so that the matching mouse-up comes to this label wherever the button

@@ -1,6 +1,6 @@
 #include "ui/controls/SliderNoChange.h"
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 constexpr std::string_view kClass = "SliderNoChange";

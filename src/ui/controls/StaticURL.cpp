@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/HelpRecord.h"
 #include "ui/help/ShowHelp.h"

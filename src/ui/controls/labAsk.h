@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 #include "ui/controls/EventLabel.h"
 
 // A caption that doubles as a help link: its text takes enterColor while the pointer is over

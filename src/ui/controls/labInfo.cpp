@@ -1,6 +1,6 @@
 #include "ui/controls/labInfo.h"
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "ui/help/ShowHelp.h"
 
 labInfo::labInfo(QWidget* parent) : EventLabel(parent) {}

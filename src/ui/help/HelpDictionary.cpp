@@ -3,9 +3,9 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "ui/help/HelpText.h"
 
 namespace Help {

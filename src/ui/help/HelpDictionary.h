@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/OrderedDict.h"
+#include "platform/core/OrderedDict.h"
 
 namespace Help {
 

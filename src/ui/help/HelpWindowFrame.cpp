@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/help/HelpWindowTitle.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 // Size and place of a help window: the topic's preferred size, or, when the width or the height
 // is 0, a size measured from the text; always inside the main display's available area, at its

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/HelpRecord.h"
 #include "ui/help/winHelpHTML.h"

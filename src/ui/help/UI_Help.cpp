@@ -5,8 +5,8 @@
 #include <QTextEdit>
 
 #include "app/App.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/help/winTimed.h"
 
 namespace UI_Help {

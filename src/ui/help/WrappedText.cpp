@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "platform/Checked.h"
-#include "platform/Color.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Color.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/controls/StaticURL.h"
 #include "ui/help/AboutTexts.h"
 #include "ui/help/AboutVersionData.h"

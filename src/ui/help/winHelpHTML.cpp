@@ -4,10 +4,10 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
 
 namespace {
 

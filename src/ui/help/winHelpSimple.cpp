@@ -2,8 +2,8 @@
 
 #include <QTextEdit>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace {
 constexpr const char* kClass = "winHelpSimple";

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/help/PaintCanvas.h"
 #include "ui/help/PictureFit.h"
 #include "ui/help/WrappedText.h"

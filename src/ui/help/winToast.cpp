@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/help/PaintCanvas.h"
 #include "ui/help/PictureFit.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Rounding.h"
-#include "platform/Services.h"
+#include "platform/core/Rounding.h"
+#include "platform/core/Services.h"
 
 namespace StationStep {
 

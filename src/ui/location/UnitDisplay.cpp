@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 
 namespace UnitDisplay {
 

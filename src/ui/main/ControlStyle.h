@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 class QLabel;
 class QPushButton;

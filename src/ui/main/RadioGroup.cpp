@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-#include "platform/Checked.h"
+#include "platform/core/Checked.h"
 
 RadioGroup::RadioGroup(const std::vector<const char*>& items, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)) {

@@ -17,8 +17,8 @@
 
 #include "app/App.h"
 #include "canvas/cnIsotropic.h"
-#include "platform/Exceptions.h"
-#include "platform/Services.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/controls/UpDownLimited.h"
 #include "ui/controls/labAsk.h"

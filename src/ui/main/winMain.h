@@ -10,7 +10,7 @@
 
 #include "export/types3d/Point3D_Aray.h"
 #include "export/types3d/Triangle3_ix.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "section/SectionBuilder.h"
 #include "ui/help/EdgeLocks.h"
 

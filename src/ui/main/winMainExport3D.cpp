@@ -2,7 +2,7 @@
 // export layer.
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/stations/ExportStations.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "section/SectionBuilder.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/main/winMain.h"

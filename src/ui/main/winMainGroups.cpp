@@ -1,7 +1,7 @@
 // The 3-D export group: its help button, the settings the window opens with, and the features
 // that are still to come.
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/help/ShowHelp.h"
 #include "ui/main/winMain.h"

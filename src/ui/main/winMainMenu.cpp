@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "app/MenuHandlers.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/help/ShowHelp.h"
 #include "ui/main/winMain.h"
 

@@ -11,8 +11,8 @@
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
 #include "export/writers/SampleDXF.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/main/winMain.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "canvas/cnIsotropic.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Rounding.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
 #include "ui/location/StationStep.h"
 #include "ui/main/winMain.h"
 

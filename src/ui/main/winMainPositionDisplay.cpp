@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "canvas/cnIsotropic.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/shapes/OvalShape.h"
-#include "platform/shapes/RectShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/shapes/OvalShape.h"
+#include "platform/core/shapes/RectShape.h"
 #include "ui/controls/UpDownLimited.h"
 #include "ui/controls/labAsk.h"
 #include "ui/location/StationSelection.h"

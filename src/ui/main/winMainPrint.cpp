@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
-#include "platform/shapes/Group2D.h"
-#include "platform/shapes/OvalShape.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+#include "platform/core/shapes/Group2D.h"
+#include "platform/core/shapes/OvalShape.h"
 #include "print/PP.h"
 #include "print/PrintJob.h"
 #include "print/PrintOutcome.h"

@@ -8,9 +8,9 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "print/PrinterReport.h"
 #include "print/PrinterSetup.h"
 #include "print/ScaleSteps.h"

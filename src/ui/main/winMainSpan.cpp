@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 #include "ui/location/StationStep.h"
 #include "ui/main/winMain.h"
 

@@ -5,8 +5,8 @@
 
 #include "diagnostics/ShowData.h"
 #include "geometry/MathRtrnPt.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 #include "ui/main/winMain.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "hull/UWXS.h"
-#include "platform/Services.h"
+#include "platform/core/Services.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/InstallHelpWindows.h"
 #include "ui/location/UnitDisplay.h"

@@ -1,6 +1,6 @@
 #include "ui/startup/CD.h"
 
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace CD {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/OrderedDict.h"
+#include "platform/core/OrderedDict.h"
 
 // Start-up state, filled once while the application opens.
 namespace CD {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/OrderedDict.h"
+#include "platform/core/OrderedDict.h"
 
 // The message dictionary: created empty at start-up; nothing puts anything into it.
 namespace MsgCtr {
