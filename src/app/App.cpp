@@ -14,6 +14,10 @@ void ShowTimed(const std::string& message, const std::string& title, bool flag, 
     }
 }
 
+void InstallDesignHooks() {
+    KayakInfo::showTimed = ShowTimed;
+}
+
 bool _SampleSampleOne_Action() {
     return guarded(
         where::menuHandler("App", "SampleSampleOne"),

@@ -66,6 +66,9 @@ inline std::function<void(const std::string& message, const std::string& title, 
     showTimed;
 // Shows a self-closing message through the hook, or a plain message box without one.
 void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds);
+// Hands ShowTimed to the design record, which shows its messages through it. Called once at
+// start-up.
+void InstallDesignHooks();
 
 // --- Menu handlers, registered by item name --------------------------------------------------
 

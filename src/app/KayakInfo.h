@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ class KayakInfo {
     void CA_CreateEntry();
     // Shows the message box "AAA ran".
     void AAA();
-    // Writes the design's keys, as added and sorted, to a Desktop text file; true when written.
+    // Writes the design's keys, as added and sorted, to a Desktop text file and says so in a
+    // self-closing message; true when written.
     bool KeyTextFile();
     // The design's 49 listed values on one tab-separated line.
     std::string TextualizeKD();
@@ -70,6 +72,13 @@ class KayakInfo {
 
     const std::vector<Point>& DeckPoints() const { return apDeckPts; }
     const std::vector<Point>& SeamTiltPoints() const { return apSeamTiltPts; }
+
+    // How the record shows a self-closing message (message, title, flag, seconds). The
+    // application installs its message window at start-up; until then the message goes to a
+    // plain message box.
+    using TimedMessage = std::function<void(const std::string& message, const std::string& title,
+                                            bool flag, int64_t seconds)>;
+    static inline TimedMessage showTimed;
 
     // --- Data ------------------------------------------------------------------------------
 

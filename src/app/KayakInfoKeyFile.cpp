@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "app/App.h"
 #include "app/KayakInfo.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 
 bool KayakInfo::KeyTextFile() {
@@ -26,8 +26,12 @@ bool KayakInfo::KeyTextFile() {
             if (!FileTools::StringToFile(text, "KayakDictionary", "Desktop", 4, ".txt")) {
                 return false;  // the writer has told the user
             }
-            App::ShowTimed("File fo Dictionary Keys created on Desktop", "Dictionary Keys", false,
-                           5);
+            const std::string message = "File fo Dictionary Keys created on Desktop";
+            if (showTimed) {
+                showTimed(message, "Dictionary Keys", false, 5);
+            } else {
+                services().messageBox(message);
+            }
             return true;
         },
         false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "diagnostics/winShowArrayListBox.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/NumberFormat.h"
@@ -82,10 +81,8 @@ void ShowListBoxWindow(const std::string& newTitle, const std::string& newInfo) 
     guarded(at("ShowListBoxWindow"), [&] {
         title = newTitle;
         info = newInfo;
-        {
-            winShowArrayListBox window;
-            services().runModal(window);
-            window.close();
+        if (showWindow) {
+            showWindow();
         }
         EmptyColumnData();
     });
@@ -95,6 +92,7 @@ void Reset() {
     EmptyColumnData();
     title.clear();
     info.clear();
+    showWindow = nullptr;
 }
 
 }  // namespace ListBoxDisplayArrays

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,11 +32,16 @@ void EmptyColumnData();
 // Shows the staged columns in a new array list window, modally, then empties them.
 void ShowListBoxWindow(const std::string& newTitle, const std::string& newInfo);
 
+// Shows the staged set in the array list window, modally; the user interface installs it at
+// start-up. Without it nothing is shown, and ShowListBoxWindow only empties the columns.
+inline std::function<void()> showWindow;
+
 // Column and heading by number (1 to 4); throws OutOfBoundsException for another number.
 std::vector<std::string>& strCol(int64_t whichCol);
 std::string& head(int64_t whichCol);
 
-// Puts the whole staging set, title and information line included, back to its start.
+// Puts the whole staging set, title and information line included, back to its start, and
+// removes the window hook.
 void Reset();
 
 }  // namespace ListBoxDisplayArrays

@@ -197,3 +197,13 @@ void winShowArrayListBox::AdjustWindowSize() {
 int64_t winShowArrayListBox::BestWidth() {
     return guarded(method("BestWidth"), [] { return int64_t{500}; });
 }
+
+void ShowArrayListWindow() {
+    winShowArrayListBox window;
+    services().runModal(window);
+    window.close();
+}
+
+void InstallArrayListWindow() {
+    ListBoxDisplayArrays::showWindow = ShowArrayListWindow;
+}

@@ -43,3 +43,8 @@ class winShowArrayListBox : public QWidget {
     QPushButton* pbOK_ = nullptr;
     QLabel* labInfo_ = nullptr;
 };
+
+// Shows the staged columns in a new array list window, modally.
+void ShowArrayListWindow();
+// Hands ShowArrayListWindow to ListBoxDisplayArrays. Called once at start-up.
+void InstallArrayListWindow();

@@ -6,7 +6,7 @@
 #include "app/KayakInfo.h"
 #include "support/TestEnvironment.h"
 
-// Fresh test services, an empty design record and no message-window hook.
+// Fresh test services, an empty design record and no message-window hooks.
 class DesignTest : public ServicesTest {
   protected:
     void SetUp() override {
@@ -14,11 +14,13 @@ class DesignTest : public ServicesTest {
         App::Kavra = KayakInfo();
         App::showTimed = nullptr;
         App::showAboutBox = nullptr;
+        KayakInfo::showTimed = nullptr;
     }
     void TearDown() override {
         App::Kavra = KayakInfo();
         App::showTimed = nullptr;
         App::showAboutBox = nullptr;
+        KayakInfo::showTimed = nullptr;
         ServicesTest::TearDown();
     }
 

@@ -27,8 +27,8 @@ class DesignFilesTest : public DesignTest {
   protected:
     void SetUp() override {
         DesignTest::SetUp();
-        App::showTimed = [this](const std::string& message, const std::string& title, bool flag,
-                                int64_t seconds) {
+        KayakInfo::showTimed = [this](const std::string& message, const std::string& title,
+                                      bool flag, int64_t seconds) {
             timed.push_back({message, title, flag, seconds});
         };
     }
@@ -84,7 +84,7 @@ TEST_F(DesignFilesTest, NoMessageWhenTheKeyFileCannotBeWritten) {
 }
 
 TEST_F(DesignFilesTest, WithoutTheMessageWindowTheKeyMessageIsAPlainMessageBox) {
-    App::showTimed = nullptr;
+    KayakInfo::showTimed = nullptr;
     ASSERT_TRUE(record.KeyTextFile());
     EXPECT_EQ(svc().messages,
               std::vector<std::string>{"File fo Dictionary Keys created on Desktop"});

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -80,12 +79,11 @@ TEST_F(ArrayListStore, ShowingEmptiesTheColumnsAndKeepsTitleAndInfo) {
     LB::ColFillDou(counting(4), 1, "a", "0");
     LB::ColFillDou(counting(2), 4, "d", "0");
     std::vector<std::string> seenTitles;
-    svc().onModal = [&](QWidget& window) {
-        seenTitles.push_back(window.windowTitle().toStdString());
+    LB::showWindow = [&] {
+        seenTitles.push_back(LB::title);
         EXPECT_EQ(LB::strCol1.size(), 4u) << "the columns are staged while the window is open";
     };
     LB::ShowListBoxWindow("The title", "The info");
-    EXPECT_EQ(svc().modalWindows.size(), 1u);
     EXPECT_EQ(seenTitles, Texts{"The title"});
     for (int c = 1; c <= 4; ++c) {
         EXPECT_TRUE(LB::strCol(c).empty());
@@ -93,6 +91,15 @@ TEST_F(ArrayListStore, ShowingEmptiesTheColumnsAndKeepsTitleAndInfo) {
     }
     EXPECT_EQ(LB::title, "The title");
     EXPECT_EQ(LB::info, "The info");
+}
+
+TEST_F(ArrayListStore, WithoutAWindowShowingOnlyEmptiesTheColumns) {
+    LB::ColFillDou(counting(4), 1, "a", "0");
+    LB::ShowListBoxWindow("The title", "The info");
+    EXPECT_TRUE(LB::strCol1.empty());
+    EXPECT_TRUE(LB::head1.empty());
+    EXPECT_EQ(LB::title, "The title");
+    EXPECT_TRUE(svc().messages.empty());
 }
 
 TEST_F(ArrayListStore, ColumnsFilledButNeverShownWaitForTheNextWindow) {

@@ -53,6 +53,7 @@ class ArrayListWindow : public ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
         LB::Reset();
+        InstallArrayListWindow();
     }
     void TearDown() override {
         LB::Reset();

@@ -1,12 +1,25 @@
 #include <cmath>
 
+#include "diagnostics/ListBoxDisplayArrays.h"
 #include "hull/Catmull.h"
 #include "support/TestEnvironment.h"
 #include "util/Dou2Array.h"
 
 namespace {
 
-using CatmullSegmentTest = ServicesTest;
+// Counts the list windows the single-segment forms show for their trace.
+class CatmullSegmentTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        ListBoxDisplayArrays::showWindow = [this] { ++listWindows; };
+    }
+    void TearDown() override {
+        ListBoxDisplayArrays::Reset();
+        ServicesTest::TearDown();
+    }
+    int listWindows = 0;
+};
 
 TEST_F(CatmullSegmentTest, PointFormSamplesOneSegmentAndShowsItsTrace) {
     std::vector<Point> curve;
@@ -14,7 +27,7 @@ TEST_F(CatmullSegmentTest, PointFormSamplesOneSegmentAndShowsItsTrace) {
     ASSERT_EQ(curve.size(), 5u);
     EXPECT_NEAR(curve.front().X, 10, 1e-9);
     EXPECT_NEAR(curve.back().Y, 3, 1e-9);
-    EXPECT_EQ(svc().modalWindows.size(), 1u);
+    EXPECT_EQ(listWindows, 1);
     const auto files = listFolder(desktop() + "/DeBug_Pelk");
     ASSERT_EQ(files.size(), 1u);
     EXPECT_NE(files[0].find("_Duo3Array"), std::string::npos);
@@ -54,7 +67,7 @@ TEST_F(CatmullSegmentTest, RefusalsComeBeforeAnyOutput) {
         EXPECT_EQ(columns.NumElement(), 1);
         EXPECT_EQ(svc().messages, (std::vector<std::string>{c.message, c.message}));
     }
-    EXPECT_TRUE(svc().modalWindows.empty());
+    EXPECT_EQ(listWindows, 0);
 }
 
 }  // namespace

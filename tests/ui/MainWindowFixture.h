@@ -56,6 +56,7 @@ inline void resetProgramState() {
     App::Kavra = KayakInfo();
     App::showTimed = nullptr;
     App::showAboutBox = nullptr;
+    KayakInfo::showTimed = nullptr;
 }
 
 // Services for a whole test suite, with a home folder of their own; the previous ones come back

@@ -11,6 +11,7 @@
 #include "MainWindowFixture.h"
 #include "app/FileTypeVelmorix.h"
 #include "app/FileTypesCommon.h"
+#include "diagnostics/ListBoxDisplayArrays.h"
 #include "ui/location/UnitDisplay.h"
 
 namespace {
@@ -165,6 +166,8 @@ TEST_F(StartupQuitTest, EarlyStepDeclaresTypesMenuHandlersAndMessageWindows) {
     }
     EXPECT_TRUE(static_cast<bool>(App::showAboutBox));
     EXPECT_TRUE(static_cast<bool>(App::showTimed));
+    EXPECT_TRUE(static_cast<bool>(KayakInfo::showTimed));
+    EXPECT_TRUE(static_cast<bool>(ListBoxDisplayArrays::showWindow));
     // Without the main window the application's own handler answers.
     EXPECT_TRUE(MenuHandlers::Invoke("SampleSampleOne"));
     EXPECT_EQ(svc().messages, std::vector<std::string>{"SampleOne: App"});

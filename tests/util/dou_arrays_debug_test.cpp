@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTableWidget>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,10 +47,30 @@ Texts linesOf(const std::string& text) {
 
 class DebugOutput : public ServicesTest {
   protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        ListBoxDisplayArrays::showWindow = [this] { recordStagedSet(); };
+    }
     void TearDown() override {
         ListBoxDisplayArrays::Reset();
         ServicesTest::TearDown();
     }
+    // What each call of the list window was given: the title and information line, then each
+    // staged column (heading first).
+    void recordStagedSet() {
+        namespace LB = ListBoxDisplayArrays;
+        std::vector<Texts> set{{LB::title, LB::info}};
+        for (int c = 1; c <= 4; ++c) {
+            if (!LB::head(c).empty() || !LB::strCol(c).empty()) {
+                Texts column{LB::head(c)};
+                column.insert(column.end(), LB::strCol(c).begin(), LB::strCol(c).end());
+                set.push_back(column);
+            }
+        }
+        shownSets.push_back(set);
+    }
+    std::vector<std::vector<Texts>> shownSets;
+
     Texts takeMessages() {
         Texts m = svc().messages;
         svc().messages.clear();
@@ -252,28 +271,19 @@ TEST_F(DebugOutput, Dou2DebugDataString) {
 }
 
 TEST_F(DebugOutput, Dou2DisplayAllListBoxShowsTheFirstThousandRows) {
-    std::vector<Texts> table;
-    svc().onModal = [&table](QWidget& window) {
-        auto* list = window.findChild<QTableWidget*>("lbArray");
-        ASSERT_NE(list, nullptr);
-        table.push_back({window.windowTitle().toStdString()});
-        for (int r = -1; r < list->rowCount(); ++r) {
-            Texts row;
-            for (int c = 0; c < list->columnCount(); ++c) {
-                row.push_back((r < 0 ? list->horizontalHeaderItem(c) : list->item(r, c))
-                                  ->text()
-                                  .toStdString());
-            }
-            table.push_back(row);
-        }
-    };
     counting2(1500).DisplayAllListBox();
-    ASSERT_EQ(table.size(), 1002u);
-    EXPECT_EQ(table[0], Texts{"Dou2Array"});
-    EXPECT_EQ(table[1], (Texts{"idx", "ar1", "ar2"}));
-    EXPECT_EQ(table[2], (Texts{"00", "0.0000", "0.0000"}));
-    EXPECT_EQ(table.back(), (Texts{"999", "999.0000", "9990.0000"}));
-    EXPECT_EQ(ListBoxDisplayArrays::info, "For debugging show the first 1000 elements");
+    ASSERT_EQ(shownSets.size(), 1u);
+    const std::vector<Texts>& set = shownSets[0];
+    ASSERT_EQ(set.size(), 3u);
+    EXPECT_EQ(set[0], (Texts{"Dou2Array", "For debugging show the first 1000 elements"}));
+    for (const Texts& column : {set[1], set[2]}) {
+        EXPECT_EQ(column.size(), 1001u) << column[0];
+    }
+    EXPECT_EQ(set[1][0], "ar1");
+    EXPECT_EQ(set[1][1], "0.0000");
+    EXPECT_EQ(set[1].back(), "999.0000");
+    EXPECT_EQ(set[2][0], "ar2");
+    EXPECT_EQ(set[2].back(), "9990.0000");
     EXPECT_TRUE(ListBoxDisplayArrays::strCol1.empty());
 }
 
@@ -434,29 +444,15 @@ TEST_F(DebugOutput, Dou3DesktopAllDebugMessageCapsRows) {
 }
 
 TEST_F(DebugOutput, Dou3DisplayAllListBoxShowsThreeColumns) {
-    std::vector<Texts> table;
-    svc().onModal = [&table](QWidget& window) {
-        auto* list = window.findChild<QTableWidget*>("lbArray");
-        ASSERT_NE(list, nullptr);
-        Texts headings{window.windowTitle().toStdString()};
-        for (int c = 0; c < list->columnCount(); ++c) {
-            headings.push_back(list->horizontalHeaderItem(c)->text().toStdString());
-        }
-        table.push_back(headings);
-        for (int r = 0; r < list->rowCount(); ++r) {
-            Texts row;
-            for (int c = 0; c < list->columnCount(); ++c) {
-                row.push_back(list->item(r, c)->text().toStdString());
-            }
-            table.push_back(row);
-        }
-    };
     Dou3Array d = counting3(2);
     d.Set3(1, -0.5);
     d.DisplayAllListBox();
-    EXPECT_EQ(table, (std::vector<Texts>{{"Dou3Array", "idx", "ar1", "ar2", "ar3"},
-                                         {"00", "0.0000", "0.0000", "0.0000"},
-                                         {"01", "1.0000", "10.0000", "-0.5000"}}));
+    ASSERT_EQ(shownSets.size(), 1u);
+    EXPECT_EQ(shownSets[0],
+              (std::vector<Texts>{{"Dou3Array", "For debugging show the first 1000 elements"},
+                                  {"ar1", "0.0000", "1.0000"},
+                                  {"ar2", "0.0000", "10.0000"},
+                                  {"ar3", "0.0000", "-0.5000"}}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/FileTypeVelmorix.h"
 #include "app/FileTypesCommon.h"
 #include "app/MainMenuBar.h"
+#include "diagnostics/winShowArrayListBox.h"
 #include "hull/HUWV.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
@@ -37,7 +38,9 @@ void EarlyStartup() {
     FileTypeVelmorix::_Initialize();
     MainMenuBar::Instance();
     App::RegisterMenuHandlers();
+    App::InstallDesignHooks();
     InstallHelpWindows();
+    InstallArrayListWindow();
 }
 
 Outcome Event_Opening() {
