@@ -14,8 +14,8 @@
 
 #include "BenchDesign.h"
 #include "app/App.h"
-#include "app/ControlPointDefaults.h"
-#include "app/DesignCheck.h"
+#include "design/ControlPointDefaults.h"
+#include "design/DesignCheck.h"
 #include "hull/HUWV.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"

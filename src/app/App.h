@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/KayakInfo.h"
+#include "design/KayakInfo.h"
 
 // The application object: process-wide state that lives for the whole run.
 namespace App {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/CM.h"
-#include "app/ControlPointDefaults.h"
-#include "app/DesignCheck.h"
 #include "app/FileTypeVelmorix.h"
+#include "design/CM.h"
+#include "design/ControlPointDefaults.h"
+#include "design/DesignCheck.h"
 #include "platform/core/Services.h"
 
 namespace App {

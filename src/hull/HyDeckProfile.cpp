@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/WholeNumberList.h"
+#include "design/WholeNumberList.h"
 #include "geometry/MathMethods.h"
 #include "hull/Catmull.h"
 #include "hull/HyTables.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/DesignTest.h"
+#include "design/DesignTest.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/CM.h"
-#include "app/DesignTest.h"
+#include "design/CM.h"
+#include "design/DesignTest.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/DesignTest.h"
 #include "app/FileTypeVelmorix.h"
 #include "app/FileTypesCommon.h"
 #include "app/MainMenuBar.h"
 #include "app/MenuHandlers.h"
+#include "design/DesignTest.h"
 
 namespace {
 

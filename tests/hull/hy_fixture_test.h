@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/ControlPointDefaults.h"
+#include "design/ControlPointDefaults.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"
 #include "support/TestEnvironment.h"

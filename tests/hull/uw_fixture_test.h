@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/ControlPointDefaults.h"
-#include "app/WholeNumberList.h"
+#include "design/ControlPointDefaults.h"
+#include "design/WholeNumberList.h"
 #include "hull/HUWV.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/ControlPointDefaults.h"
+#include "design/ControlPointDefaults.h"
 #include "hull/HUWV.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/KayakInfo.h"
 #include "app/MenuHandlers.h"
 #include "canvas/cnIsotropic.h"
+#include "design/KayakInfo.h"
 #include "hull/HUWV.h"
 #include "hull/Hy.h"
 #include "hull/Pyl.h"

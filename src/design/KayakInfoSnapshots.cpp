@@ -1,5 +1,5 @@
-#include "app/CM.h"
-#include "app/KayakInfo.h"
+#include "design/CM.h"
+#include "design/KayakInfo.h"
 #include "platform/core/ErrorHandling.h"
 #include "util/FileTools.h"
 

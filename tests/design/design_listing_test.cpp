@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DesignTest.h"
+#include "design/DesignTest.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ControlPointDefaults.h"
-#include "app/DesignTest.h"
+#include "design/ControlPointDefaults.h"
+#include "design/DesignTest.h"
 
 namespace {
 

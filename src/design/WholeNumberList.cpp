@@ -1,4 +1,4 @@
-#include "app/WholeNumberList.h"
+#include "design/WholeNumberList.h"
 
 #include <charconv>
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/DesignTest.h"
+#include "design/DesignTest.h"
 
 namespace {
 

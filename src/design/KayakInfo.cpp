@@ -1,4 +1,4 @@
-#include "app/KayakInfo.h"
+#include "design/KayakInfo.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DesignTest.h"
+#include "design/DesignTest.h"
 #include "platform/core/Exceptions.h"
 
 namespace {

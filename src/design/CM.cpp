@@ -1,4 +1,4 @@
-#include "app/CM.h"
+#include "design/CM.h"
 
 #include "platform/core/ErrorHandling.h"
 

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <utility>
 
-#include "app/KayakInfo.h"
-#include "app/WholeNumberList.h"
+#include "design/KayakInfo.h"
+#include "design/WholeNumberList.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"

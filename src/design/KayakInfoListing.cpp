@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "app/KayakInfo.h"
+#include "design/KayakInfo.h"
 #include "platform/core/ErrorHandling.h"
 
 namespace {

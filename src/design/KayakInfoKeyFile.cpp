@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/KayakInfo.h"
+#include "design/KayakInfo.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"

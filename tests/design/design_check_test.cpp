@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ControlPointDefaults.h"
-#include "app/DesignCheck.h"
-#include "app/DesignTest.h"
+#include "design/ControlPointDefaults.h"
+#include "design/DesignCheck.h"
+#include "design/DesignTest.h"
 
 namespace {
 

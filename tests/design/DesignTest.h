@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/KayakInfo.h"
+#include "design/KayakInfo.h"
 #include "support/TestEnvironment.h"
 
 // Fresh test services, an empty design record and no message-window hooks.

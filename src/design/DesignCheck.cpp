@@ -1,9 +1,9 @@
-#include "app/DesignCheck.h"
+#include "design/DesignCheck.h"
 
 #include <cmath>
 
-#include "app/KayakInfo.h"
-#include "app/WholeNumberList.h"
+#include "design/KayakInfo.h"
+#include "design/WholeNumberList.h"
 #include "platform/core/Exceptions.h"
 
 namespace DesignCheck {

@@ -1,8 +1,8 @@
-#include "app/ControlPointDefaults.h"
+#include "design/ControlPointDefaults.h"
 
 #include <cstdint>
 
-#include "app/KayakInfo.h"
+#include "design/KayakInfo.h"
 #include "platform/core/Rounding.h"
 
 namespace ControlPointDefaults {
