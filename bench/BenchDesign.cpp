@@ -6,11 +6,11 @@
 #include "app/App.h"
 #include "design/ControlPointDefaults.h"
 #include "design/WholeNumberList.h"
-#include "hull/HUWV.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
-#include "hull/UWXS.h"
-#include "hull/XSM.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/outline/XSM.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/underwater/UWXS.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "BenchDesign.h"
 #include "app/App.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "BenchDesign.h"
-#include "hull/HUWV.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
-#include "hull/UWXS.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/underwater/UWXS.h"
 #include "print/PP.h"
 #include "print/PrintJob.h"
 #include "print/PrinterSetup.h"

@@ -8,10 +8,10 @@
 
 #include "BenchDesign.h"
 #include "app/App.h"
-#include "hull/HUWV.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
-#include "hull/UWXS.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/underwater/UWXS.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hull/HyTables.h"
+#include "hull/curves/HyTables.h"
 #include "platform/core/Checked.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"

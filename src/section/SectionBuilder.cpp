@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/App.h"
-#include "hull/XSM.h"
-#include "hull/XSMStationValues.h"
+#include "hull/outline/XSM.h"
+#include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"

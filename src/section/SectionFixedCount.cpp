@@ -2,8 +2,8 @@
 #include <string>
 
 #include "app/App.h"
-#include "hull/XSM.h"
-#include "hull/XSMStationValues.h"
+#include "hull/outline/XSM.h"
+#include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"

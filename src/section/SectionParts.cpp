@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "geometry/MathRtrnBool.h"
-#include "hull/HyTables.h"
-#include "hull/XSM.h"
+#include "hull/curves/HyTables.h"
+#include "hull/outline/XSM.h"
 #include "platform/core/Checked.h"
 
 namespace SectionParts {

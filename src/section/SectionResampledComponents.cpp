@@ -2,9 +2,9 @@
 #include <string>
 
 #include "app/App.h"
-#include "hull/HyTables.h"
-#include "hull/XSM.h"
-#include "hull/XSMStationValues.h"
+#include "hull/curves/HyTables.h"
+#include "hull/outline/XSM.h"
+#include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"

@@ -14,11 +14,11 @@
 #include "export/grid/XOnYGridFile.h"
 #include "export/grid/XYPairsFile.h"
 #include "export/grid/YOnXGridFile.h"
-#include "hull/HUWV.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
-#include "hull/UWXS.h"
-#include "hull/XSM.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/outline/XSM.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/underwater/UWXS.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
-#include "hull/XSM.h"
+#include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "diagnostics/ListBoxDisplayArrays.h"
-#include "hull/Catmull.h"
+#include "hull/spline/Catmull.h"
 #include "support/TestEnvironment.h"
 #include "util/Dou2Array.h"
 

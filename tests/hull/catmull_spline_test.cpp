@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "hull/Catmull.h"
-#include "hull/CatmullArrayUtils.h"
+#include "hull/spline/Catmull.h"
+#include "hull/spline/CatmullArrayUtils.h"
 #include "support/TestEnvironment.h"
 #include "util/Dou2Array.h"
 

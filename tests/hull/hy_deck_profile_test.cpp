@@ -1,4 +1,4 @@
-#include "hull/Catmull.h"
+#include "hull/spline/Catmull.h"
 #include "hy_fixture_test.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/App.h"
 #include "design/ControlPointDefaults.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
 #include "support/TestEnvironment.h"
 
 // The built-in 5000 mm design with the hull-profile control points a loaded design receives,

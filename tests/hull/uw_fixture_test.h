@@ -10,10 +10,10 @@
 #include "app/App.h"
 #include "design/ControlPointDefaults.h"
 #include "design/WholeNumberList.h"
-#include "hull/HUWV.h"
-#include "hull/Hy.h"
-#include "hull/Pyl.h"
-#include "hull/UWXS.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/underwater/UWXS.h"
 #include "support/TestEnvironment.h"
 
 // Clean hull tables, underwater values and underwater table before and after every test.

@@ -1,7 +1,7 @@
 // The station values of module HUWV, computed from the hull tables and the design's angles.
 #include <cmath>
 
-#include "hull/UWXSSolvers.h"
+#include "hull/underwater/UWXSSolvers.h"
 #include "uw_fixture_test.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "hull/HUWV.h"
-#include "hull/UWXSTable.h"
-#include "hull/XSM.h"
+#include "hull/outline/XSM.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/underwater/UWXSTable.h"
 #include "hy_fixture_test.h"
 
 // The built-in 5000 mm design ("Enter" 229, "Leave" 4966) with hand-set station values: every

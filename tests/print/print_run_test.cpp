@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "PrintTestSupport.h"
-#include "hull/HyTables.h"
+#include "hull/curves/HyTables.h"
 #include "print/PageGrid.h"
 #include "print/PrintJob.h"
 #include "print/PrintOutcome.h"

@@ -1,6 +1,6 @@
 #include "export/grid/GridSource.h"
 
-#include "hull/HyTables.h"
+#include "hull/curves/HyTables.h"
 #include "platform/core/Checked.h"
 #include "section/SectionBuilder.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/App.h"
 #include "canvas/cnIsotropic.h"
-#include "hull/HyTables.h"
-#include "hull/Pyl.h"
+#include "hull/curves/HyTables.h"
+#include "hull/curves/Pyl.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Rounding.h"

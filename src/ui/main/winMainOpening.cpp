@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "canvas/cnIsotropic.h"
 #include "export/stations/DXF.h"
-#include "hull/UWXS.h"
+#include "hull/underwater/UWXS.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "ui/controls/UpDownLimited.h"

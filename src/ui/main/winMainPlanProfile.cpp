@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "canvas/cnIsotropic.h"
-#include "hull/Pyl.h"
+#include "hull/curves/Pyl.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Rounding.h"

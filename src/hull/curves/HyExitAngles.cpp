@@ -1,0 +1,74 @@
+#include "hull/curves/HyExitAngles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "app/App.h"
+#include "hull/curves/HyTables.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
+
+namespace Hy {
+namespace {
+
+// The guard both queries share: the answer for stations that read no table, or nothing.
+std::optional<double> GuardedStation(int64_t station, const char* message) {
+    if (station < 0) {
+        services().messageBox(message);
+        return 0.0;
+    }
+    const int64_t length = App::Kavra.riValue("Length");
+    if (station > length) {
+        services().messageBox(message);
+        return 0.0;
+    }
+    if (station == 0 || station == length) {
+        return 0.0;
+    }
+    return std::nullopt;
+}
+
+// atan(run / rise); where both are 0 the side has no direction and the angle is taken as 0.
+double SlopeAngle(double run, double rise) {
+    const double angle = std::atan(run / rise);
+    return std::isnan(angle) ? 0.0 : angle;
+}
+
+}  // namespace
+
+double ExitAngleAboveWater(int64_t station) {
+    return guarded(
+        where::moduleMethod("Hy", "ExitAngleAboveWater"),
+        [&] {
+            if (auto early = GuardedStation(station,
+                                            "Hy.ExitAngleAboveWater passed incorrect parameter "
+                                            "value.")) {
+                return *early;
+            }
+            const int64_t run = std::max<int64_t>(checked::at(smB, station) - 400, 0);
+            const int64_t rise = checked::at(smS, station) - checked::at(htHP, station);
+            return std::min(SlopeAngle(static_cast<double>(run), static_cast<double>(rise)), 1.047);
+        },
+        0.0);
+}
+
+double ExitAngleWaterSeam(int64_t station) {
+    return guarded(
+        where::moduleMethod("Hy", "ExitAngleWaterSeam"),
+        [&] {
+            if (auto early = GuardedStation(
+                    station, "Hy.ExitAngleWaterSeam passed incorrect parameter value.")) {
+                return *early;
+            }
+            const int64_t run = checked::at(smB, station) - checked::at(waL, station);
+            const int64_t base = std::max<int64_t>(checked::at(htHP, station), 0);
+            const int64_t rise = checked::at(smS, station) - base;
+            return SlopeAngle(static_cast<double>(run), static_cast<double>(rise));
+        },
+        0.0);
+}
+
+}  // namespace Hy

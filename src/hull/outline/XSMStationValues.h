@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/App.h"
+#include "hull/curves/HyTables.h"
+#include "hull/underwater/UWXSTable.h"
+#include "platform/core/Checked.h"
+
+// Reading one station's hull values and design values for the outline builders. A hull table
+// holds hundredths of a millimetre; a station outside it raises OutOfBoundsException.
+namespace XSM::station {
+
+inline double Millimetres(const std::vector<int64_t>& table, int64_t p) {
+    return static_cast<double>(checked::at(table, p)) / 100.0;
+}
+
+// The waterline span of the side: "Enter" <= p <= "Leave" ("Leave" read only when needed).
+inline bool InWaterlineSpan(int64_t p) {
+    if (p < App::Kavra.riValue("Enter")) {
+        return false;
+    }
+    return p <= App::Kavra.riValue("Leave");
+}
+
+// The underwater span: "Enter" < p < "Leave", both strict ("Leave" read only when needed).
+inline bool InUnderwaterSpan(int64_t p) {
+    if (p <= App::Kavra.riValue("Enter")) {
+        return false;
+    }
+    return p < App::Kavra.riValue("Leave");
+}
+
+// The station's record of the underwater table.
+inline const UWArea& UnderwaterRecord(int64_t p) {
+    return checked::at(UWXS::acUWA, p);
+}
+
+}  // namespace XSM::station

@@ -1,0 +1,134 @@
+#include "hull/underwater/HUWV.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/App.h"
+#include "geometry/MathRtrnDou.h"
+#include "geometry/MathRtrnPt.h"
+#include "hull/curves/HyTables.h"
+#include "hull/outline/XSMStationValues.h"
+#include "hull/underwater/UWConstants.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+
+namespace HUWV {
+namespace {
+
+Location at(std::string_view method) {
+    return where::moduleMethod("HUWV", method);
+}
+
+// Both station angles are 0 where the station is too narrow or too shallow to lean its lines.
+bool TooSmallForAngles() {
+    return wthPastMinKeel < 10 || std::abs(drft) < 10;
+}
+
+void StorePoints() {
+    if (!pointsExist) {
+        throw NilObjectException("HUWV: the construction points do not exist yet");
+    }
+    pDraftEdgeMinArea = {UW::kHalfMinKeel, drft};
+    pWaterlineEdgeMinArea = {UW::kHalfMinKeel, 0};
+    pLateralEdgeWaterline = {halfWLW, 0};
+    const double b = angBottomRad;
+    const double s = angSideRad;
+    const Point a{4, drft};
+    const Point bottomLine{4 + std::cos(b), drft + std::sin(b)};
+    const Point c{halfWLW, 0};
+    const Point sideLine{halfWLW - std::sin(s), -std::cos(s)};
+    pOppositeIntersect =
+        MathRtrnPt::IntersectionTwoLinesTwoPointEachLine(a, bottomLine, c, sideLine);
+    pMiddleDiagonal = {(halfMinKeel + halfWLW) / 2, drft / 2};
+}
+
+}  // namespace
+
+double StationBottomAngle() {
+    if (TooSmallForAngles()) {
+        return 0;
+    }
+    return std::min(App::Kavra.rdValue("BottomAngleDegree") * UW::kDegreesToRadians,
+                    std::atan(std::abs(drft) / wthPastMinKeel) * 0.5);
+}
+
+double StationSideAngle() {
+    if (TooSmallForAngles()) {
+        return 0;
+    }
+    return std::min(App::Kavra.rdValue("SideAngleDegree") * UW::kDegreesToRadians,
+                    std::atan(wthPastMinKeel / std::abs(drft)) * 0.5);
+}
+
+void AngBottomRadActual() {
+    guarded(at("AngBottomRadActual"), [] { angBottomRad = StationBottomAngle(); });
+}
+
+void AngSideRadActual() {
+    guarded(at("AngSideRadActual"), [] { angSideRad = StationSideAngle(); });
+}
+
+void CalcValues(int64_t positionMM) {
+    guarded(at("CalcValues"), [&] {
+        if (!XSM::station::InUnderwaterSpan(positionMM)) {
+            return;
+        }
+        halfUnderWA = static_cast<double>(checked::at(Hy::uwA, positionMM)) * 0.5 / 100;
+        halfWLW = static_cast<double>(checked::at(Hy::waL, positionMM)) / 100;
+        drft = static_cast<double>(checked::at(Hy::htHP, positionMM)) / 100;
+        halfMinKeel = UW::kHalfMinKeel;
+        halfWLW = std::max(halfWLW, 6.0);
+        wthPastMinKeel = halfWLW - 4;
+        AngBottomRadActual();
+        AngSideRadActual();
+        const double depth = std::abs(drft);
+        halfMinArea = 4 * depth;
+        halfUWA_PastMinKeel = halfUnderWA - halfMinArea;
+        const double bottomDegrees = App::Kavra.rdValue("BottomAngleDegree");
+        const double sideDegrees = App::Kavra.rdValue("SideAngleDegree");
+        halfMaxAreaPossible = MathRtrnDou::AreaQuadRtAng_AdjAngSide1_AdjAngSide2(
+                                  bottomDegrees, depth, sideDegrees, wthPastMinKeel) +
+                              halfMinArea;
+        diagonalAreaPlus = wthPastMinKeel * depth / 2 + halfMinArea;
+        diagonalLength = std::sqrt(wthPastMinKeel * wthPastMinKeel + depth * depth);
+        oppositeAngle = UW::kRightAngle + angBottomRad + angSideRad;
+        underMedDiagAng = std::atan(depth / wthPastMinKeel);
+        underLatDiagAng = UW::kRightAngle - underMedDiagAng;
+        medialAvailAng = underMedDiagAng - angBottomRad;
+        lateralAvailAng = underLatDiagAng - angSideRad;
+        overMedDiagAng = underLatDiagAng;
+        overLatDiagAng = underMedDiagAng;
+        StorePoints();
+    });
+}
+
+void InitializePointProperties() {
+    guarded(at("InitializePointProperties"), [] {
+        if (pointsExist) {
+            return;
+        }
+        pDraftEdgeMinArea = {};
+        pLateralEdgeWaterline = {};
+        pMiddleDiagonal = {};
+        pOppositeIntersect = {};
+        pWaterlineEdgeMinArea = {};
+        pointsExist = true;
+    });
+}
+
+void Reset() {
+    for (double* value :
+         {&halfUnderWA, &halfWLW, &drft, &halfMinKeel, &wthPastMinKeel, &angBottomRad, &angSideRad,
+          &halfMinArea, &halfUWA_PastMinKeel, &halfMaxAreaPossible, &diagonalAreaPlus,
+          &diagonalLength, &oppositeAngle, &underMedDiagAng, &underLatDiagAng, &medialAvailAng,
+          &lateralAvailAng, &overMedDiagAng, &overLatDiagAng}) {
+        *value = 0;
+    }
+    pointsExist = false;
+    for (Point* point : {&pDraftEdgeMinArea, &pWaterlineEdgeMinArea, &pLateralEdgeWaterline,
+                         &pOppositeIntersect, &pMiddleDiagonal}) {
+        *point = {};
+    }
+}
+
+}  // namespace HUWV
