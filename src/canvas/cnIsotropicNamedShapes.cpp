@@ -3,7 +3,7 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 void cnIsotropic::Event_Opening() {
     static constexpr Location kWhere =

@@ -7,7 +7,7 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

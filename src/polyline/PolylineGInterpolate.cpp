@@ -4,7 +4,7 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "polyline/PolylineG.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 // One coordinate read off a range of nodes by linear interpolation, for the grid text files.
 

@@ -4,8 +4,8 @@
 #include "polyline/ChainReport.h"
 #include "polyline/ChainShapes.h"
 #include "polyline/PolylinePix.h"
+#include "text/RtrnDateString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
 
 // The polyline's outputs: the shape group of its segments and the property report.
 

@@ -3,8 +3,8 @@
 #include "platform/core/NumberFormat.h"
 #include "polyline/ChainReport.h"
 #include "polyline/PolylineG.h"
+#include "text/RtrnDateString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
 
 // Text reports of a polyline: the diagnostic report file on the Desktop and the node listing.
 

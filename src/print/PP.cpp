@@ -1,7 +1,7 @@
 #include "print/PP.h"
 
 #include "platform/core/Services.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace PP {
 

@@ -1,7 +1,7 @@
 #include "print/StationDescription.h"
 
 #include "platform/core/NumberFormat.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace PP {
 

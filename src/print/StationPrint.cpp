@@ -15,7 +15,7 @@
 #include "print/SectionOutline.h"
 #include "print/StationDescription.h"
 #include "print/WaterlineMarks.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace PP {
 

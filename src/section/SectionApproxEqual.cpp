@@ -13,7 +13,7 @@
 #include "polyline/EqualSpacing.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionParts.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 // The section of the 3-D exports: every part resampled to equal spacing with a share of the
 // requested segment count in proportion to its length, rounded to 0.01 mm and joined. Every

@@ -11,7 +11,7 @@
 #include "section/SectionBuilder.h"
 #include "section/SectionDiagnostics.h"
 #include "section/SectionParts.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 // A section joined from its parts and resampled as a whole to equal arc-length spacing. With
 // diagnostics on, every stage is logged and written to a Desktop report.

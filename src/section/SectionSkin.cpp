@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "platform/core/Services.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace SectionSkin {
 

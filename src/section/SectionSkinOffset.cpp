@@ -3,7 +3,7 @@
 #include "section/SectionBuilder.h"
 #include "section/SectionSkin.h"
 #include "section/SkinOutline.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 void SectionBuilder::CreateRtSkinPoly(int64_t station, int64_t skinThickness) {
     guarded(where::windowMethod("winMain", "CreateRtSkinPoly"), [&] {

@@ -7,11 +7,11 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/Dou3Array.h"
 #include "util/DouDebugText.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"
-#include "util/RtrnBoolString.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
+#include "text/RtrnBoolString.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/SaveWholeFile.h"
 
 namespace {

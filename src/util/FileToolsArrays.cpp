@@ -9,9 +9,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 #include "util/SaveWholeFile.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "diagnostics/ColorTools.h"
 #include "diagnostics/Dbug.h"
 #include "support/TestEnvironment.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "export/stations/DXF.h"
 #include "export/stations/DXFm.h"
 #include "export/stations/StationObjectFaces.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

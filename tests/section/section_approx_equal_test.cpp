@@ -4,7 +4,7 @@
 
 #include "geometry/MathRtrnBool.h"
 #include "section_fixture_test.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

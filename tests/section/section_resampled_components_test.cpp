@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "section_fixture_test.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

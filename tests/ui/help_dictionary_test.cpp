@@ -3,9 +3,9 @@
 #include <string>
 
 #include "support/TestEnvironment.h"
+#include "text/RtrnBoolString.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/HelpText.h"
-#include "util/RtrnBoolString.h"
 
 namespace {
 

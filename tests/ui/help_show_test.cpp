@@ -8,11 +8,11 @@
 
 #include "app/App.h"
 #include "support/TestEnvironment.h"
+#include "text/RtrnDateString.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/ShowHelp.h"
 #include "ui/help/winHelpHTML.h"
 #include "ui/help/winHelpSimple.h"
-#include "util/RtrnDateString.h"
 
 namespace {
 

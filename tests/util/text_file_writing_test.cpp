@@ -6,8 +6,8 @@
 
 #include "diagnostics/Dbug.h"
 #include "support/TestEnvironment.h"
+#include "text/RtrnDateString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
 
 namespace {
 

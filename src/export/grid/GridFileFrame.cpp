@@ -9,9 +9,9 @@
 #include "export/grid/XYPairsFile.h"
 #include "export/grid/YOnXGridFile.h"
 #include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 
 namespace {
 

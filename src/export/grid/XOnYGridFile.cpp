@@ -7,7 +7,7 @@
 #include "export/grid/GridText.h"
 #include "platform/core/NumberFormat.h"
 #include "polyline/PolylineG.h"
-#include "util/DoubleExtend.h"
+#include "text/DoubleExtend.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "export/grid/GridSectionReading.h"
 #include "export/grid/GridText.h"
 #include "polyline/PolylineG.h"
-#include "util/DoubleExtend.h"
+#include "text/DoubleExtend.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 
 namespace {
 

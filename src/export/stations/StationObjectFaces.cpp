@@ -5,8 +5,8 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
 
 namespace {
 

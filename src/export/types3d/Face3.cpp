@@ -2,7 +2,7 @@
 
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
-#include "util/RtrnString.h"
+#include "text/RtrnString.h"
 
 std::string Face3::rsInfoFace3(const std::vector<Point3D>& points, bool header) const {
     return guarded(where::classMethod("Face3", "rsInfoFace3"), [&] {

@@ -6,7 +6,7 @@
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
-#include "util/RtrnString.h"
+#include "text/RtrnString.h"
 
 namespace {
 

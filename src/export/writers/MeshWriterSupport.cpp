@@ -5,9 +5,9 @@
 #include <QString>
 #include <algorithm>
 
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 #include "util/SaveWholeFile.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "diagnostics/Dbug.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "platform/core/ErrorHandling.h"
+#include "text/RtrnDateString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
 
 namespace UWXS {
 namespace {

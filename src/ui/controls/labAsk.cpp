@@ -8,10 +8,10 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/HelpRecord.h"
 #include "ui/help/ShowHelp.h"
-#include "util/RtrnDateString.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"
+#include "text/RtrnBoolString.h"
+#include "text/RtrnDateString.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/HelpRecord.h"
 #include "ui/help/winHelpHTML.h"
 #include "ui/help/winHelpSimple.h"
-#include "util/RtrnBoolString.h"
-#include "util/RtrnDateString.h"
 
 namespace Help {
 

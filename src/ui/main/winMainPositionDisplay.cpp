@@ -11,12 +11,12 @@
 #include "platform/core/NumberFormat.h"
 #include "platform/core/shapes/OvalShape.h"
 #include "platform/core/shapes/RectShape.h"
+#include "text/RtrnString.h"
 #include "ui/controls/UpDownLimited.h"
 #include "ui/controls/labAsk.h"
 #include "ui/location/StationSelection.h"
 #include "ui/location/UnitDisplay.h"
 #include "ui/main/winMain.h"
-#include "util/RtrnString.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "print/ScaleSteps.h"
 #include "print/StationDescription.h"
 #include "print/StationPrint.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "ui/controls/UpDownLimited.h"
 #include "ui/main/winMain.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 
 namespace {
 

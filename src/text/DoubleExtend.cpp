@@ -1,4 +1,4 @@
-#include "util/DoubleExtend.h"
+#include "text/DoubleExtend.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "util/RtrnBoolString.h"
+#include "text/RtrnBoolString.h"
 
 #include <QRegularExpression>
 #include <QString>

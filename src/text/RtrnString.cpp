@@ -1,4 +1,4 @@
-#include "util/RtrnString.h"
+#include "text/RtrnString.h"
 
 #include <QString>
 #include <algorithm>
@@ -6,7 +6,7 @@
 
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/NumberFormat.h"
-#include "util/DoubleExtend.h"
+#include "text/DoubleExtend.h"
 
 namespace {
 

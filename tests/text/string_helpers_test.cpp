@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "support/TestEnvironment.h"
-#include "util/RtrnString.h"
+#include "text/RtrnString.h"
 
 namespace {
 

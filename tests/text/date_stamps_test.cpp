@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEnvironment.h"
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

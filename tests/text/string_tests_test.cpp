@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/TestEnvironment.h"
-#include "util/DoubleExtend.h"
-#include "util/RtrnBoolString.h"
+#include "text/DoubleExtend.h"
+#include "text/RtrnBoolString.h"
 
 namespace {
 

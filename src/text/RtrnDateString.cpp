@@ -1,4 +1,4 @@
-#include "util/RtrnDateString.h"
+#include "text/RtrnDateString.h"
 
 #include <array>
 #include <string_view>
