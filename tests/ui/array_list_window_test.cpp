@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "diagnostics/ListBoxDisplayArrays.h"
-#include "diagnostics/winShowArrayListBox.h"
 #include "support/TestEnvironment.h"
+#include "ui/diagnostics/winShowArrayListBox.h"
 
 namespace {
 

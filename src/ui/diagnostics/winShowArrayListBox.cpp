@@ -1,4 +1,4 @@
-#include "diagnostics/winShowArrayListBox.h"
+#include "ui/diagnostics/winShowArrayListBox.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
