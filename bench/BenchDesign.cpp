@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/App.h"
 #include "design/ControlPointDefaults.h"
+#include "design/OpenDesign.h"
 #include "design/WholeNumberList.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"

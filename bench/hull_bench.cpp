@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "BenchDesign.h"
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "support/TestServices.h"

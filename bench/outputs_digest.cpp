@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "BenchDesign.h"
-#include "app/App.h"
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/outline/XSM.h"

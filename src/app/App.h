@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design/KayakInfo.h"
+#include "design/OpenDesign.h"
 
 // The application object: process-wide state that lives for the whole run.
 namespace App {
@@ -25,10 +25,6 @@ inline std::string sGlobalWindowTitle;
 
 // The application's own folder under the user's application-support folder (set at start-up).
 inline std::string appSupportFolder;
-
-// The open design record. Start-up makes it a fresh, empty record, the design choice fills it
-// once, and every part that needs a design value reads it here.
-inline KayakInfo Kavra;
 
 // Version data of the application (the About box shows it).
 namespace Version {

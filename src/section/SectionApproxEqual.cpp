@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/MathArrayNum.h"
 #include "geometry/MathRtrnBool.h"
 #include "geometry/MathRtrnDou.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"

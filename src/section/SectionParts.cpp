@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/MathRtrnBool.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSM.h"

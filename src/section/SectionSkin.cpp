@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 

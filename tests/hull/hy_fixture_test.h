@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/App.h"
 #include "design/ControlPointDefaults.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "support/TestEnvironment.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "design/ControlPointDefaults.h"
+#include "design/OpenDesign.h"
 #include "design/WholeNumberList.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "design/ControlPointDefaults.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/outline/XSM.h"

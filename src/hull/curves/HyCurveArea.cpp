@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/HyHullProfile.h"
 #include "hull/curves/HyTables.h"
 #include "platform/core/Checked.h"

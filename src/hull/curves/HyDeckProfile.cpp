@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "design/WholeNumberList.h"
 #include "geometry/MathMethods.h"
 #include "hull/curves/HyTables.h"

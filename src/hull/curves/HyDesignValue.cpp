@@ -1,6 +1,6 @@
 #include "hull/curves/HyDesignValue.h"
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 
 namespace Hy {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/HyTables.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/DoubleExtend1.h"
 #include "geometry/MathRtrnDou.h"
 #include "hull/curves/HyCurveArea.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/HyPolylineSampling.h"
 #include "hull/curves/HyTables.h"
 #include "hull/curves/Pyl.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/HyDesignValue.h"
 #include "hull/curves/HyStationArgument.h"
 #include "hull/curves/HyStationFailures.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/MathByRef.h"
 #include "geometry/MathRtrnDou.h"
 #include "hull/curves/HyTables.h"

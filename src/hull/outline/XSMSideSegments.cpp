@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/MathByRef.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMSideEnds.h"

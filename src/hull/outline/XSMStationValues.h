@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/underwater/UWXSTable.h"
 #include "platform/core/Checked.h"

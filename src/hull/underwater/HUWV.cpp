@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPt.h"
 #include "hull/curves/HyTables.h"

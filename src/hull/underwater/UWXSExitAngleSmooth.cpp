@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "geometry/MathRtrnDou.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "platform/core/ErrorHandling.h"

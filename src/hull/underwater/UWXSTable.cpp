@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 

@@ -1,0 +1,7 @@
+#include "design/OpenDesign.h"
+
+namespace App {
+
+KayakInfo Kavra;
+
+}  // namespace App
