@@ -9,7 +9,6 @@
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
-#include "util/FileTools.h"
 
 namespace {
 
@@ -146,22 +145,8 @@ void DataAdd(const std::string& label, const Pair& pair) {
     });
 }
 
-bool DataToDisk() {
-    return DataToDisk(std::string());
-}
-
-bool DataToDisk(const std::string& name) {
-    return guarded(where::moduleMethod("Dbug", "DataToDisk"), [&] {
-        std::string fileName = QString::fromStdString(name).trimmed().toStdString();
-        if (fileName.empty()) {
-            fileName = "DebugData";
-        }
-        if (!FileTools::StringToFile(state.data, fileName, "Desktop", 7, ".txt")) {
-            return false;  // the list stays for the next write
-        }
-        state.data.clear();
-        return true;
-    });
+void ClearData() {
+    state.data.clear();
 }
 
 std::string ToStringBasicTypes(const Value& value) {

@@ -22,10 +22,9 @@ void DataAdd(const std::string& label, const Value& value);
 void DataAdd(const std::string& label);
 void DataAdd(const std::string& label, const Pair& pair);
 
-// Writes the list to a Desktop file named by the style-7 stamp and the name ("DebugData" when
-// blank), ".txt" added when the name has none; empties the list only when the file was written.
-bool DataToDisk();
-bool DataToDisk(const std::string& name);
+// Empties the data list; the digest stays. Writing the list to disk is DataToDisk, with the file
+// helpers (util/DbugDataFile.h).
+void ClearData();
 
 // The text of a simple value (nil, integer, double, string, Boolean); a message box and "" for
 // any other kind.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <memory>
 
 #include "diagnostics/ColorTools.h"
@@ -108,51 +107,6 @@ TEST_F(DataList, TypeNumbers) {
     EXPECT_EQ(Dbug::TypeNumber(Value(Point{})), 9);
     EXPECT_EQ(Dbug::TypeNumber(Value(true)), 11);
     EXPECT_EQ(Dbug::TypeNumber(Value(Color())), 16);
-}
-
-struct DiskNameCase {
-    std::string name;
-    std::string fileName;
-};
-
-TEST_F(DataList, WrittenFilesAreNamedByStampAndName) {
-    const std::vector<DiskNameCase> cases = {
-        {"OpenDesign", "250307_090504Aa_OpenDesign.txt"},
-        {"   ", "250307_090504Ab_DebugData.txt"},
-        {"", "250307_090504Ac_DebugData.txt"},
-        {"my data", "250307_090504Ad_my_data.txt"},
-        {"notes.txt", "250307_090504Ae_notes.txt"},
-    };
-    for (const auto& c : cases) {
-        Dbug::DataAdd("KD_Info", Value(c.name));
-        const std::string expected = Dbug::debugData();
-        EXPECT_TRUE(Dbug::DataToDisk(c.name));
-        EXPECT_EQ(readFile(desktop() + "/" + c.fileName), expected) << c.name;
-        EXPECT_EQ(Dbug::debugData(), "");  // the next entry starts a fresh list
-    }
-}
-
-TEST_F(DataList, AnEmptyListWritesAnEmptyFileAndEachWriteHasItsOwnStamp) {
-    EXPECT_TRUE(Dbug::DataToDisk());
-    EXPECT_TRUE(Dbug::DataToDisk());
-    EXPECT_EQ(listFolder(desktop()), (std::vector<std::string>{"250307_090504Aa_DebugData.txt",
-                                                               "250307_090504Ab_DebugData.txt"}));
-    EXPECT_EQ(readFile(desktop() + "/250307_090504Aa_DebugData.txt"), "");
-}
-
-TEST_F(DataList, AFailedWriteKeepsTheList) {
-    QDir().mkpath(QString::fromStdString(desktop() + "/250307_090504Aa_OpenDesign.txt"));
-    Dbug::DataAdd("KD_Info", Value("listing"));
-    EXPECT_FALSE(Dbug::DataToDisk("OpenDesign"));
-    const std::string note =
-        "Somehow unable to create the 250307_090504Aa_OpenDesign.txt file. Method: StringToFile";
-    EXPECT_EQ(Dbug::debugData(), entry("KD_Info", "listing") + entry(note, "Nil"));
-    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
-
-    EXPECT_TRUE(Dbug::DataToDisk("OpenDesign"));  // the next stamp's letters differ
-    EXPECT_EQ(readFile(desktop() + "/250307_090504Ab_OpenDesign.txt"),
-              entry("KD_Info", "listing") + entry(note, "Nil"));
-    EXPECT_EQ(Dbug::debugData(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "hull/underwater/UWSolverSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "text/RtrnDateString.h"
+#include "util/DbugDataFile.h"
 #include "util/FileTools.h"
 
 namespace UWXS {
