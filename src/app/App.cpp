@@ -2,9 +2,40 @@
 
 #include "app/MenuHandlers.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/Services.h"
 
 namespace App {
+
+int64_t developMode = 1;
+bool bDeveloper = false;
+int64_t iGlobalInteger = 0;
+bool fGlobalBoolean = false;
+std::string sGlobalMessage;
+std::vector<std::vector<int64_t>> aiGlobalMultiDim;
+std::string sGlobalWindowTitle;
+std::string appSupportFolder;
+std::function<void()> showAboutBox;
+TimedMessage showTimed;
+
+namespace {
+
+// Back to the program-start values.
+void Reset() {
+    developMode = 1;
+    bDeveloper = false;
+    iGlobalInteger = 0;
+    fGlobalBoolean = false;
+    sGlobalMessage = {};
+    aiGlobalMultiDim = {};
+    sGlobalWindowTitle = {};
+    appSupportFolder = {};
+    showAboutBox = nullptr;
+    showTimed = nullptr;
+}
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+
+}  // namespace
 
 void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds) {
     if (showTimed) {

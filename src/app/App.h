@@ -11,20 +11,20 @@
 namespace App {
 
 // 1 while the build stage is not final; the help windows then show topic number and size.
-inline int64_t developMode = 1;
-inline bool bDeveloper = false;
+extern int64_t developMode;
+extern bool bDeveloper;
 
 // Hand-over values of the self-closing message window.
-inline int64_t iGlobalInteger = 0;
-inline bool fGlobalBoolean = false;
-inline std::string sGlobalMessage;
+extern int64_t iGlobalInteger;
+extern bool fGlobalBoolean;
+extern std::string sGlobalMessage;
 
 // Kept for completeness of the application object; nothing reads them.
-inline std::vector<std::vector<int64_t>> aiGlobalMultiDim;
-inline std::string sGlobalWindowTitle;
+extern std::vector<std::vector<int64_t>> aiGlobalMultiDim;
+extern std::string sGlobalWindowTitle;
 
 // The application's own folder under the user's application-support folder (set at start-up).
-inline std::string appSupportFolder;
+extern std::string appSupportFolder;
 
 // Version data of the application (the About box shows it).
 namespace Version {
@@ -54,12 +54,12 @@ DesignChoice ChooseDesign();
 // --- Hooks filled in by the windows that own them -------------------------------------------
 
 // Shows the About window modally (the About box installs it).
-inline std::function<void()> showAboutBox;
+extern std::function<void()> showAboutBox;
 // The self-closing message window: message, title, flag, seconds (the message windows install
 // it). Until it is installed the message goes to an ordinary message box.
-inline std::function<void(const std::string& message, const std::string& title, bool flag,
-                          int64_t seconds)>
-    showTimed;
+using TimedMessage = std::function<void(const std::string& message, const std::string& title,
+                                        bool flag, int64_t seconds)>;
+extern TimedMessage showTimed;
 // Shows a self-closing message through the hook, or a plain message box without one.
 void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds);
 // Hands ShowTimed to the design record, which shows its messages through it. Called once at

@@ -9,8 +9,8 @@
 // The design file type, "Velmorix Design" (.txt, .text): the filter of every file dialog.
 namespace FileTypeVelmorix {
 
-inline std::optional<FileType> pVelmorix;
-inline std::vector<FileType> pAllFileTypes;
+extern std::optional<FileType> pVelmorix;
+extern std::vector<FileType> pAllFileTypes;
 
 // Builds the design type and appends it to pAllFileTypes.
 void _Initialize();
@@ -21,5 +21,8 @@ const FileType* Velmorix();
 // The dialogs' name filter of the design type, "Velmorix Design (*.txt *.text)". Declares the
 // type first when start-up has not, so that no dialog goes without its filter.
 std::string DialogFilter();
+
+// Back to the state before start-up (tests).
+void Reset();
 
 }  // namespace FileTypeVelmorix

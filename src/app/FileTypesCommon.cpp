@@ -1,6 +1,16 @@
 #include "app/FileTypesCommon.h"
+#include "platform/core/ModuleState.h"
 
 namespace FileTypesCommon {
+
+std::optional<FileType> pTextThing;
+std::optional<FileType> pCommonImageExtensions;
+std::optional<FileType> pAnyThing;
+std::vector<FileType> pAllFileTypes;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 namespace {
 const FileType* stored(const std::optional<FileType>& type) {
@@ -36,6 +46,13 @@ const FileType* CommonImageExtensions() {
 }
 const FileType* AnyThing() {
     return stored(pAnyThing);
+}
+
+void Reset() {
+    pTextThing.reset();
+    pCommonImageExtensions.reset();
+    pAnyThing.reset();
+    pAllFileTypes.clear();
 }
 
 }  // namespace FileTypesCommon

@@ -9,10 +9,10 @@
 // filters by them.
 namespace FileTypesCommon {
 
-inline std::optional<FileType> pTextThing;
-inline std::optional<FileType> pCommonImageExtensions;
-inline std::optional<FileType> pAnyThing;
-inline std::vector<FileType> pAllFileTypes;
+extern std::optional<FileType> pTextThing;
+extern std::optional<FileType> pCommonImageExtensions;
+extern std::optional<FileType> pAnyThing;
+extern std::vector<FileType> pAllFileTypes;
 
 // Builds the three types, in this order, and appends each to pAllFileTypes.
 void _Initialize();
@@ -21,5 +21,8 @@ void _Initialize();
 const FileType* TextThing();
 const FileType* CommonImageExtensions();
 const FileType* AnyThing();
+
+// Back to the state before start-up (tests).
+void Reset();
 
 }  // namespace FileTypesCommon

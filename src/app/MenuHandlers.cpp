@@ -1,8 +1,13 @@
 #include "app/MenuHandlers.h"
+#include "platform/core/ModuleState.h"
 
 #include <map>
 
 namespace MenuHandlers {
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Clear);
+}  // namespace
 
 namespace {
 std::map<std::string, std::function<bool()>>& handlers() {

@@ -78,7 +78,7 @@ class KayakInfo {
     // plain message box.
     using TimedMessage = std::function<void(const std::string& message, const std::string& title,
                                             bool flag, int64_t seconds)>;
-    static inline TimedMessage showTimed;
+    static TimedMessage showTimed;
 
     // --- Data ------------------------------------------------------------------------------
 

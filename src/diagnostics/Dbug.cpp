@@ -5,6 +5,7 @@
 
 #include "diagnostics/ColorTools.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
@@ -96,6 +97,10 @@ std::string trimBlanks(const std::string& text) {
 }  // namespace
 
 namespace Dbug {
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 int64_t TypeNumber(const Value& value) {
     switch (value.kind()) {

@@ -4,10 +4,21 @@
 
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 
 namespace ListBoxDisplayArrays {
+
+std::vector<std::string> strCol1, strCol2, strCol3, strCol4;
+std::string head1, head2, head3, head4;
+std::string title;
+std::string info;
+std::function<void()> showWindow;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 namespace {
 

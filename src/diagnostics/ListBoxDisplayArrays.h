@@ -12,10 +12,10 @@
 namespace ListBoxDisplayArrays {
 
 // The process-wide staging set.
-inline std::vector<std::string> strCol1, strCol2, strCol3, strCol4;
-inline std::string head1, head2, head3, head4;
-inline std::string title;
-inline std::string info;
+extern std::vector<std::string> strCol1, strCol2, strCol3, strCol4;
+extern std::string head1, head2, head3, head4;
+extern std::string title;
+extern std::string info;
 
 // The most values one column keeps.
 inline constexpr int64_t kMostRows = 1000;
@@ -34,7 +34,7 @@ void ShowListBoxWindow(const std::string& newTitle, const std::string& newInfo);
 
 // Shows the staged set in the array list window, modally; the user interface installs it at
 // start-up. Without it nothing is shown, and ShowListBoxWindow only empties the columns.
-inline std::function<void()> showWindow;
+extern std::function<void()> showWindow;
 
 // Column and heading by number (1 to 4); throws OutOfBoundsException for another number.
 std::vector<std::string>& strCol(int64_t whichCol);

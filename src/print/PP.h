@@ -13,37 +13,37 @@ namespace PP {
 // Printer resolution in dots per inch: rezX serves widths and every drawing scale, rezY heights
 // and the page offsets. The opening writes the page set-up's vertical resolution into rezX and
 // its horizontal one into rezY; both are the same capped value.
-inline int64_t rezX = 0;
-inline int64_t rezY = 0;
+extern int64_t rezX;
+extern int64_t rezY;
 // Printable width and height of one page, printer pixels.
-inline int64_t paperWthPix = 0;
-inline int64_t paperHtPix = 0;
+extern int64_t paperWthPix;
+extern int64_t paperHtPix;
 
 // The station being printed, paper mm: deck height above the waterline, hull bottom relative to
 // the waterline (negative below it), half-breadth and height of the seam.
-inline double currentDeckHt = 0;
-inline double currentHullHt = 0;
-inline double currentSeamHalfWidth = 0;
-inline double currentSeamHt = 0;
+extern double currentDeckHt;
+extern double currentHullHt;
+extern double currentSeamHalfWidth;
+extern double currentSeamHt;
 // The print scale: 1 for life size, else one of 1/16 to 3/4.
-inline double scalePrint = 0;
+extern double scalePrint;
 
 // The running job is abandoned: no further page is drawn.
-inline bool cancelPrint = false;
+extern bool cancelPrint;
 // The job's current sheet is still blank: the next page goes on it without a new sheet.
-inline bool pageWaitingToPrint = false;
+extern bool pageWaitingToPrint;
 
 // How far the station's section reaches, paper mm: the larger of the seam half-breadth and the
 // widest node of the outline (and skin), the higher of the deck height and the highest node, the
 // lower of the hull height and the lowest node. They decide the page grid and the section's
 // place on each page, so a side that bulges past the seam stays on the pages.
-inline double extentHalfWidth = 0;
-inline double extentTop = 0;
-inline double extentBottom = 0;
+extern double extentHalfWidth;
+extern double extentTop;
+extern double extentBottom;
 
 // Texts of the message boxes shown during the running print job: each is shown once per job,
 // however many stations or pages meet the same problem. Empty (no set) outside a job.
-inline std::optional<std::set<std::string>> messagesShownThisJob;
+extern std::optional<std::set<std::string>> messagesShownThisJob;
 
 // Inches per millimetre.
 inline constexpr double kInchPerMm = 0.03937008;

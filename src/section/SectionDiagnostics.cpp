@@ -1,6 +1,11 @@
 #include "section/SectionDiagnostics.h"
+#include "platform/core/ModuleState.h"
 
 namespace SectionDiagnostics {
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register([] { SetEnabled(false); });
+}  // namespace
 
 namespace {
 bool enabled = false;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/Services.h"
 
 namespace {
@@ -161,6 +162,10 @@ std::string timeOfDay(int64_t style, bool withColons, const LocalDateTime& t) {
 }  // namespace
 
 namespace RtrnDateString {
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&ResetLetterPair);
+}  // namespace
 
 std::string AlphaDateTime(int64_t style) {
     return guarded(where::moduleMethod("RtrnDateString", "AlphaDateTime"),

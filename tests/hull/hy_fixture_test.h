@@ -11,24 +11,14 @@
 #include "hull/curves/Pyl.h"
 #include "support/TestEnvironment.h"
 
-// The built-in 5000 mm design with the hull-profile control points a loaded design receives,
-// and empty hull tables and polylines before and after every test.
+// The built-in 5000 mm design with the hull-profile control points a loaded design receives, on
+// empty hull tables and polylines.
 class HullTest : public ServicesTest {
   protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        Hy::Reset();
-        Pyl::Reset();
-        App::Kavra = KayakInfo();
         App::Kavra.Fill_KD("", "", "");
         ControlPointDefaults::AddMissing(App::Kavra.KD);
-    }
-
-    void TearDown() override {
-        Hy::Reset();
-        Pyl::Reset();
-        App::Kavra = KayakInfo();
-        ServicesTest::TearDown();
     }
 
     static void Set(const std::string& key, const nlohmann::ordered_json& value) {

@@ -152,7 +152,7 @@ TEST_F(SmoothTest, DesignsWhoseEndsLieNearTheTableEndsAreSmoothedWithoutFailure)
     } designs[] = {{5000, 0, 5000}, {5000, 1, 4999}, {5000, 2, 4998},
                    {400, 60, 340},  {200, 20, 190},  {12, 2, 10}};
     for (const auto& d : designs) {
-        ResetAll();
+        ModuleState::ResetAll();
         MakeTable(d.length, d.enter, d.leave, [](int64_t p) { return 0.3 + 0.001 * (p % 11); });
         const std::vector<double> e = ExitAngles();
         UWXS::ExitAngleSmooth();

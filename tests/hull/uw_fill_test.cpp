@@ -87,7 +87,7 @@ TEST_F(FillTest, DesignAnglesAndALongerHullLeaveNoStationUnsolved) {
     } designs[] = {{5000, 5, 5},   {5000, 10, 3}, {5000, 3, 10},
                    {5000, 20, 20}, {7000, 0, 0},  {7000, 8, 4}};
     for (const auto& d : designs) {
-        ResetAll();
+        ModuleState::ResetAll();
         OpenBuiltInDesign(d.length);
         App::Kavra.KD["BottomAngleDegree"] = d.bottomDeg;
         App::Kavra.KD["SideAngleDegree"] = d.sideDeg;

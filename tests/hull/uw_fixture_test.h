@@ -14,28 +14,12 @@
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "platform/core/ModuleState.h"
 #include "support/TestEnvironment.h"
 
-// Clean hull tables, underwater values and underwater table before and after every test.
+// Clean hull tables, underwater values and underwater table in every test (the fixture's reset).
 class UnderwaterTest : public ServicesTest {
   protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        ResetAll();
-    }
-    void TearDown() override {
-        ResetAll();
-        ServicesTest::TearDown();
-    }
-
-    static void ResetAll() {
-        Hy::Reset();
-        Pyl::Reset();
-        HUWV::Reset();
-        UWXS::Reset();
-        App::Kavra = KayakInfo();
-    }
-
     // The built-in 5000 mm design, stretched along the hull to `length`, with the control points a
     // loaded design receives.
     static void OpenBuiltInDesign(int64_t length = 5000) {

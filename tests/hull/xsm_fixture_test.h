@@ -20,22 +20,12 @@ class XsmTest : public HullTest {
 
     void SetUp() override {
         HullTest::SetUp();
-        XSM::Reset();
-        HUWV::Reset();
         HUWV::InitializePointProperties();
-        UWXS::Reset();
         for (std::vector<int64_t>* table :
              {&Hy::htDP, &Hy::htHP, &Hy::smB, &Hy::smS, &Hy::waL, &Hy::uwA}) {
             table->assign(kLength + 1, 0);
         }
         UWXS::acUWA.assign(kLength + 1, UWXS::FreshRecord());
-    }
-
-    void TearDown() override {
-        XSM::Reset();
-        HUWV::Reset();
-        UWXS::Reset();
-        HullTest::TearDown();
     }
 
     // Station values in millimetres, stored as the tables hold them (hundredths).

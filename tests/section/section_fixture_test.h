@@ -17,28 +17,28 @@
 #include "hull/outline/XSM.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "platform/core/ModuleState.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionDiagnostics.h"
 #include "support/TestEnvironment.h"
 #include "support/TestServices.h"
 
 // The built-in 5000 mm design ("Enter" 229, "Leave" 4966) after the start-up road: hull curves,
-// the solved underwater table with smoothed exit angles. The road runs once per test program;
-// every test starts from the built-in design record, empty part holders and diagnostics off, and
-// may change design values that the hull curves and the underwater solver do not read (deck and
-// side type and shape values).
+// the solved underwater table with smoothed exit angles. The road runs once per test suite, on
+// modules reset before it and again after the suite; every test starts from the built-in design
+// record, empty part holders and diagnostics off, and may change design values that the hull
+// curves and the underwater solver do not read (deck and side type and shape values).
 class SectionTest : public ServicesTest {
   protected:
+    SectionTest() : ServicesTest(false) {}
+
     static constexpr int64_t kLength = 5000;
     static constexpr int64_t kEnter = 229;
     static constexpr int64_t kLeave = 4966;
 
     static void SetUpTestSuite() {
-        if (startedUp()) {
-            return;
-        }
         auto previous = installServices(std::make_unique<TestServices>());
-        App::Kavra = KayakInfo();
+        ModuleState::ResetAll();
         App::Kavra.Fill_KD("", "", "");
         ControlPointDefaults::AddMissing(App::Kavra.KD);
         Pyl::Initialize();
@@ -49,8 +49,9 @@ class SectionTest : public ServicesTest {
         UWXS::ExitAngleSmooth();
         builtInDesign() = App::Kavra.KD;
         installServices(std::move(previous));
-        startedUp() = true;
     }
+
+    static void TearDownTestSuite() { ModuleState::ResetAll(); }
 
     void SetUp() override {
         ServicesTest::SetUp();
@@ -104,10 +105,6 @@ class SectionTest : public ServicesTest {
     static const nlohmann::ordered_json& BuiltInDesign() { return builtInDesign(); }
 
   private:
-    static bool& startedUp() {
-        static bool done = false;
-        return done;
-    }
     static nlohmann::ordered_json& builtInDesign() {
         static nlohmann::ordered_json kd;
         return kd;

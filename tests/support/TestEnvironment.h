@@ -9,9 +9,15 @@
 #include "support/TestServices.h"
 
 // A fixture that installs fresh TestServices whose home folder (and so Desktop, Documents …)
-// is a new temporary folder, and restores the previous services afterwards.
+// is a new temporary folder, and restores the previous services afterwards. Every module's
+// process-wide state is put back to its program-start state before and after each test; a
+// fixture whose tests share state built once for their suite passes false and resets around
+// the suite instead.
 class ServicesTest : public ::testing::Test {
-protected:
+  protected:
+    explicit ServicesTest(bool resetModulesAroundEachTest = true)
+        : resetModules_(resetModulesAroundEachTest) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -23,8 +29,9 @@ protected:
     // Names of the files in a folder, sorted.
     static std::vector<std::string> listFolder(const std::string& path);
 
-private:
+  private:
     QTemporaryDir home_;
     TestServices* services_ = nullptr;
+    bool resetModules_ = true;
     std::unique_ptr<Services> previous_;
 };

@@ -21,6 +21,7 @@
 #include "hull/outline/XSMState.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/Rounding.h"
 #include "print/PP.h"
 #include "support/TestEnvironment.h"
@@ -43,20 +44,7 @@ inline std::string sampleDesignPath() {
 // Back to the state before start-up: no window, no design, no hull model.
 inline void resetProgramState() {
     winMain::ReleaseInstance();
-    Hy::Reset();
-    Pyl::Reset();
-    UWXS::Reset();
-    HUWV::Reset();
-    XSM::Reset();
-    PP::Reset();
-    CD::Reset();
-    MsgCtr::Reset();
-    Help::ResetDictionary();
-    MenuHandlers::Clear();
-    App::Kavra = KayakInfo();
-    App::showTimed = nullptr;
-    App::showAboutBox = nullptr;
-    KayakInfo::showTimed = nullptr;
+    ModuleState::ResetAll();
 }
 
 // Services for a whole test suite, with a home folder of their own; the previous ones come back
@@ -106,8 +94,11 @@ struct OpeningState {
 // services, shared by the tests of a suite (the opening solves the whole hull once).
 class MainWindowTest : public ServicesTest {
   public:
+    MainWindowTest() : ServicesTest(false) {}
+
     static void SetUpTestSuite() {
         TestServices& services = suiteServices_.install();
+        resetProgramState();
         services.openAnswers.push_back(sampleDesignPath());
         winMain::quitApplication = [](int code) { quitCodes_.push_back(code); };
         opening_ = OpeningState();

@@ -4,9 +4,25 @@
 #include <string>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/Rounding.h"
 
 namespace Hy {
+
+std::vector<int64_t> htDP;
+std::vector<int64_t> htHP;
+std::vector<int64_t> smB;
+std::vector<int64_t> smS;
+std::vector<int64_t> waL;
+std::vector<int64_t> uwA;
+std::vector<int64_t> uwHalfSlab;
+int64_t maxUnderwaterCrossX_Area = 0;
+int64_t slabVolume = 0;
+std::vector<double> angChange;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 void Reset() {
     for (auto* table : {&htDP, &htHP, &smB, &smS, &waL, &uwA, &uwHalfSlab}) {

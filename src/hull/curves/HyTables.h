@@ -8,17 +8,17 @@
 // Hy::FillAll and only read afterwards; Hy::Reset returns every table to its start state.
 namespace Hy {
 
-inline std::vector<int64_t> htDP;        // deck centre-line height above the waterline
-inline std::vector<int64_t> htHP;        // hull profile height, negative below the waterline
-inline std::vector<int64_t> smB;         // seam half-breadth seen from above
-inline std::vector<int64_t> smS;         // seam height above the waterline
-inline std::vector<int64_t> waL;         // waterline half-breadth
-inline std::vector<int64_t> uwA;         // underwater section area, both halves
-inline std::vector<int64_t> uwHalfSlab;  // one half of the minimum-keel slab's area
-inline int64_t maxUnderwaterCrossX_Area = 0;
-inline int64_t slabVolume = 0;  // whole cubic millimetres, both halves
+extern std::vector<int64_t> htDP;        // deck centre-line height above the waterline
+extern std::vector<int64_t> htHP;        // hull profile height, negative below the waterline
+extern std::vector<int64_t> smB;         // seam half-breadth seen from above
+extern std::vector<int64_t> smS;         // seam height above the waterline
+extern std::vector<int64_t> waL;         // waterline half-breadth
+extern std::vector<int64_t> uwA;         // underwater section area, both halves
+extern std::vector<int64_t> uwHalfSlab;  // one half of the minimum-keel slab's area
+extern int64_t maxUnderwaterCrossX_Area;
+extern int64_t slabVolume;  // whole cubic millimetres, both halves
 // Entry m: turning of the deck and hull profiles at station 10 * (m + 1), thousandths of a radian.
-inline std::vector<double> angChange;
+extern std::vector<double> angChange;
 
 // Empties every table and zeroes the two totals (the state before the first fill).
 void Reset();

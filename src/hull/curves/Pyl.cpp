@@ -4,8 +4,22 @@
 
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 
 namespace Pyl {
+
+std::shared_ptr<PolylineG> deckProfile;
+std::shared_ptr<PolylineG> hullProfile;
+std::shared_ptr<PolylineG> seamBird;
+std::shared_ptr<PolylineG> seamBirdMirror;
+std::shared_ptr<PolylineG> seamSide;
+std::shared_ptr<PolylineG> waterline;
+std::shared_ptr<PolylineG> waterlineMirror;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
+
 namespace {
 
 // The seven in the order Initialize and the refresh take them.

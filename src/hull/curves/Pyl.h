@@ -9,13 +9,13 @@
 // millimetres, node Y a length in millimetres. Each holds no polyline until Initialize.
 namespace Pyl {
 
-inline std::shared_ptr<PolylineG> deckProfile;
-inline std::shared_ptr<PolylineG> hullProfile;
-inline std::shared_ptr<PolylineG> seamBird;
-inline std::shared_ptr<PolylineG> seamBirdMirror;
-inline std::shared_ptr<PolylineG> seamSide;
-inline std::shared_ptr<PolylineG> waterline;
-inline std::shared_ptr<PolylineG> waterlineMirror;
+extern std::shared_ptr<PolylineG> deckProfile;
+extern std::shared_ptr<PolylineG> hullProfile;
+extern std::shared_ptr<PolylineG> seamBird;
+extern std::shared_ptr<PolylineG> seamBirdMirror;
+extern std::shared_ptr<PolylineG> seamSide;
+extern std::shared_ptr<PolylineG> waterline;
+extern std::shared_ptr<PolylineG> waterlineMirror;
 
 // Which plan-view polyline MirrorY copies to the other side of the centre line.
 enum class Symmetric : int64_t { seamBird = 0, waterline = 1 };

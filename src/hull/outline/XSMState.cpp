@@ -1,6 +1,24 @@
 #include "hull/outline/XSMState.h"
+#include "platform/core/ModuleState.h"
 
 namespace XSM {
+
+std::shared_ptr<BezData> sideHollowUp;
+std::shared_ptr<BezData> sideHollowDown;
+std::shared_ptr<BezData> sideStraightSuperior;
+std::shared_ptr<BezData> sideStraightInferior;
+std::shared_ptr<BezData> sideBezier;
+std::shared_ptr<BezData> sideSponsonUp;
+std::shared_ptr<BezData> sideSponsonDown;
+std::shared_ptr<PolylineG> polySide;
+std::shared_ptr<PolylineG> polyDeck;
+std::shared_ptr<PolylineG> polyUW;
+int64_t iPositionMostRecent = 0;
+std::shared_ptr<PolylineG> polyDeckSideUW;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 namespace {
 

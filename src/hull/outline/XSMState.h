@@ -13,19 +13,19 @@
 // every build overwrites the contents, so one station's build runs to completion before the next.
 namespace XSM {
 
-inline std::shared_ptr<BezData> sideHollowUp;
-inline std::shared_ptr<BezData> sideHollowDown;
-inline std::shared_ptr<BezData> sideStraightSuperior;
-inline std::shared_ptr<BezData> sideStraightInferior;
-inline std::shared_ptr<BezData> sideBezier;
-inline std::shared_ptr<BezData> sideSponsonUp;
-inline std::shared_ptr<BezData> sideSponsonDown;
-inline std::shared_ptr<PolylineG> polySide;
-inline std::shared_ptr<PolylineG> polyDeck;
-inline std::shared_ptr<PolylineG> polyUW;
+extern std::shared_ptr<BezData> sideHollowUp;
+extern std::shared_ptr<BezData> sideHollowDown;
+extern std::shared_ptr<BezData> sideStraightSuperior;
+extern std::shared_ptr<BezData> sideStraightInferior;
+extern std::shared_ptr<BezData> sideBezier;
+extern std::shared_ptr<BezData> sideSponsonUp;
+extern std::shared_ptr<BezData> sideSponsonDown;
+extern std::shared_ptr<PolylineG> polySide;
+extern std::shared_ptr<PolylineG> polyDeck;
+extern std::shared_ptr<PolylineG> polyUW;
 // The station argument of the last outline builder that records it; nothing reads it.
-inline int64_t iPositionMostRecent = 0;
-inline std::shared_ptr<PolylineG> polyDeckSideUW;
+extern int64_t iPositionMostRecent;
+extern std::shared_ptr<PolylineG> polyDeckSideUW;
 
 // Creates every holder that holds no object; holders that exist keep their object and contents.
 void InitializeBezPolyData();

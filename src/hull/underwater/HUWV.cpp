@@ -11,8 +11,40 @@
 #include "hull/underwater/UWConstants.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 
 namespace HUWV {
+
+double halfUnderWA = 0;
+double halfWLW = 0;
+double drft = 0;
+double halfMinKeel = 0;
+double wthPastMinKeel = 0;
+double angBottomRad = 0;
+double angSideRad = 0;
+double halfMinArea = 0;
+double halfUWA_PastMinKeel = 0;
+double halfMaxAreaPossible = 0;
+double diagonalAreaPlus = 0;
+double diagonalLength = 0;
+double oppositeAngle = 0;
+double underMedDiagAng = 0;
+double underLatDiagAng = 0;
+double medialAvailAng = 0;
+double lateralAvailAng = 0;
+double overMedDiagAng = 0;
+double overLatDiagAng = 0;
+bool pointsExist = false;
+Point pDraftEdgeMinArea;
+Point pWaterlineEdgeMinArea;
+Point pLateralEdgeWaterline;
+Point pOppositeIntersect;
+Point pMiddleDiagonal;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
+
 namespace {
 
 Location at(std::string_view method) {

@@ -11,33 +11,33 @@
 // below the waterline; sizes use |drft|. Angles are radians.
 namespace HUWV {
 
-inline double halfUnderWA = 0;          // area the half-section must have, mm²
-inline double halfWLW = 0;              // waterline half-breadth, never under 6
-inline double drft = 0;                 // keel height, negative below the waterline
-inline double halfMinKeel = 0;          // half-width of the minimum keel (4)
-inline double wthPastMinKeel = 0;       // from the keel edge point out to the waterline edge
-inline double angBottomRad = 0;         // the station's bottom angle above the horizontal
-inline double angSideRad = 0;           // the station's side angle from the vertical
-inline double halfMinArea = 0;          // the minimum-keel rectangle, 4 × |drft|
-inline double halfUWA_PastMinKeel = 0;  // the area to place outward of X = 4
-inline double halfMaxAreaPossible = 0;  // largest straight-sided area at the design's angles
-inline double diagonalAreaPlus = 0;     // area with the outline straight along the diagonal
-inline double diagonalLength = 0;
-inline double oppositeAngle = 0;    // interior angle at pOppositeIntersect
-inline double underMedDiagAng = 0;  // horizontal to diagonal, at the keel edge point
-inline double underLatDiagAng = 0;  // vertical to diagonal, at the waterline edge point
-inline double medialAvailAng = 0;   // left between the bottom-angle line and the diagonal
-inline double lateralAvailAng = 0;  // left between the side-angle line and the diagonal
-inline double overMedDiagAng = 0;
-inline double overLatDiagAng = 0;
+extern double halfUnderWA;          // area the half-section must have, mm²
+extern double halfWLW;              // waterline half-breadth, never under 6
+extern double drft;                 // keel height, negative below the waterline
+extern double halfMinKeel;          // half-width of the minimum keel (4)
+extern double wthPastMinKeel;       // from the keel edge point out to the waterline edge
+extern double angBottomRad;         // the station's bottom angle above the horizontal
+extern double angSideRad;           // the station's side angle from the vertical
+extern double halfMinArea;          // the minimum-keel rectangle, 4 × |drft|
+extern double halfUWA_PastMinKeel;  // the area to place outward of X = 4
+extern double halfMaxAreaPossible;  // largest straight-sided area at the design's angles
+extern double diagonalAreaPlus;     // area with the outline straight along the diagonal
+extern double diagonalLength;
+extern double oppositeAngle;    // interior angle at pOppositeIntersect
+extern double underMedDiagAng;  // horizontal to diagonal, at the keel edge point
+extern double underLatDiagAng;  // vertical to diagonal, at the waterline edge point
+extern double medialAvailAng;   // left between the bottom-angle line and the diagonal
+extern double lateralAvailAng;  // left between the side-angle line and the diagonal
+extern double overMedDiagAng;
+extern double overLatDiagAng;
 
 // The construction points; they exist once InitializePointProperties has run.
-inline bool pointsExist = false;
-inline Point pDraftEdgeMinArea;      // keel edge point (4, drft)
-inline Point pWaterlineEdgeMinArea;  // (4, 0)
-inline Point pLateralEdgeWaterline;  // waterline edge point (halfWLW, 0)
-inline Point pOppositeIntersect;     // where the bottom-angle and side-angle lines meet
-inline Point pMiddleDiagonal;        // midpoint of the diagonal
+extern bool pointsExist;
+extern Point pDraftEdgeMinArea;      // keel edge point (4, drft)
+extern Point pWaterlineEdgeMinArea;  // (4, 0)
+extern Point pLateralEdgeWaterline;  // waterline edge point (halfWLW, 0)
+extern Point pOppositeIntersect;     // where the bottom-angle and side-angle lines meet
+extern Point pMiddleDiagonal;        // midpoint of the diagonal
 
 // Computes every value for a station strictly between "Enter" and "Leave"; any other station
 // changes nothing.

@@ -6,8 +6,19 @@
 #include "design/OpenDesign.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ModuleState.h"
 
 namespace UWXS {
+
+std::vector<UWArea> acUWA;
+bool isInitialized = false;
+bool isUptoDate_acUWA = false;
+bool isUptoDate_acUWA_cm = false;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
+
 namespace {
 
 Location at(std::string_view method) {

@@ -8,10 +8,10 @@
 // (element i belongs to station i), built from the design and filled once per run.
 namespace UWXS {
 
-inline std::vector<UWArea> acUWA;
-inline bool isInitialized = false;        // sized to the design, every record fresh
-inline bool isUptoDate_acUWA = false;     // every station handled since the last build
-inline bool isUptoDate_acUWA_cm = false;  // cleared with the flag above; nothing else uses it
+extern std::vector<UWArea> acUWA;
+extern bool isInitialized;        // sized to the design, every record fresh
+extern bool isUptoDate_acUWA;     // every station handled since the last build
+extern bool isUptoDate_acUWA_cm;  // cleared with the flag above; nothing else uses it
 
 // Clears the three flags: the next full solve sizes the table afresh and solves every station.
 void MarkStale();

@@ -5,10 +5,15 @@
 
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/Services.h"
 #include "ui/help/HelpText.h"
 
 namespace Help {
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&ResetDictionary);
+}  // namespace
 
 std::unique_ptr<HelpDictionary> helpDict;
 

@@ -3,9 +3,17 @@
 #include <cmath>
 
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/NumberFormat.h"
 
 namespace UnitDisplay {
+
+int64_t whichImperial = 0;
+int64_t whichImperialSqu = 0;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 namespace {
 
@@ -50,6 +58,11 @@ std::string FeetInch(int64_t mm) {
             return feetAndInches(inches);
         },
         std::string());
+}
+
+void Reset() {
+    whichImperial = 0;
+    whichImperialSqu = 0;
 }
 
 }  // namespace UnitDisplay

@@ -1,8 +1,17 @@
 #include "ui/startup/CD.h"
 
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/ModuleState.h"
 
 namespace CD {
+
+std::shared_ptr<StateMemory> dctStateMemory;
+std::string activeName;
+int64_t winHt = 0;
+
+namespace {
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 void InitializeMemoryDictionary() {
     guarded(where::moduleMethod("CD", "InitializeMemoryDictionary"), [] {

@@ -13,11 +13,11 @@ namespace CD {
 using StateMemory = OrderedDict<std::string, int64_t, std::hash<std::string>>;
 
 // View state: "PositionMM" (100) and "InxRG_BirdProfile" (0) after start-up; none before.
-inline std::shared_ptr<StateMemory> dctStateMemory;
+extern std::shared_ptr<StateMemory> dctStateMemory;
 // The design's "Name"; nothing reads it.
-inline std::string activeName;
+extern std::string activeName;
 // 1280 after start-up; nothing reads it.
-inline int64_t winHt = 0;
+extern int64_t winHt;
 
 // Replaces dctStateMemory by a new dictionary holding "PositionMM" = 100, then
 // "InxRG_BirdProfile" = 0.

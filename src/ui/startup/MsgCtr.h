@@ -7,7 +7,7 @@
 // The message dictionary: created empty at start-up; nothing puts anything into it.
 namespace MsgCtr {
 
-inline std::shared_ptr<Dictionary> MCD;
+extern std::shared_ptr<Dictionary> MCD;
 
 // Creates an empty dictionary when there is none; keeps an existing one.
 void InitializeMCD();
