@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QWidget>
+#include <QGuiApplication>
 #include <cstdlib>
 
-#include "support/TestServices.h"
-
+// The main of the test programs below the widgets: fonts and painting need a GUI application,
+// but nothing here may open a window.
 int main(int argc, char** argv) {
     // Tests never need a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    TestServices::presentWindow = [](QWidget& window,
-                                     const std::function<void(QWidget&)>& onModal) {
-        window.show();
-        if (onModal) {
-            onModal(window);
-        }
-        window.close();
-    };
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
