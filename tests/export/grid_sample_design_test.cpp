@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
 #include <map>
 
 #include "GridTestSupport.h"
-#include "app/App.h"
+#include "design/ControlPointDefaults.h"
+#include "design/OpenDesign.h"
 #include "export/grid/GridFileFrame.h"
 #include "export/grid/XOnYGridFile.h"
 #include "export/grid/XYPairsFile.h"
@@ -19,23 +21,29 @@
 #include "hull/outline/XSM.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "platform/core/ModuleState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// The sample design opened as the program opens it, its hull computed once for the suite.
+// The sample design loaded as the design choice loads it (parsed, the control points it lacks
+// added), its hull computed once for the suite.
 class SampleDesignGrids : public ServicesTest {
   protected:
+    SampleDesignGrids() : ServicesTest(false) {}
+
     static void SetUpTestSuite() {
         home_ = std::make_unique<QTemporaryDir>();
         auto loading = std::make_unique<TestServices>();
         loading->homeFolder = home_->path().toStdString();
-        loading->openAnswers.push_back(std::string(PV_TEST_DATA_DIR) +
-                                       "/../../samples/Sample Kayak.txt");
         auto previous = installServices(std::move(loading));
-        ASSERT_EQ(App::ChooseDesign(), App::DesignChoice::Loaded);
+        ModuleState::ResetAll();
+        QFile file(QString(PV_TEST_DATA_DIR) + "/../../samples/Sample Kayak.txt");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        App::Kavra.KD = nlohmann::ordered_json::parse(file.readAll().toStdString());
+        ControlPointDefaults::AddMissing(App::Kavra.KD);
         Pyl::Initialize();
         Hy::FillAll();
         Pyl::UpdateAncillaryDataAllPolylines();
@@ -49,12 +57,7 @@ class SampleDesignGrids : public ServicesTest {
     }
     static void TearDownTestSuite() {
         sections_.reset();
-        Hy::Reset();
-        Pyl::Reset();
-        UWXS::Reset();
-        HUWV::Reset();
-        XSM::Reset();
-        App::Kavra = KayakInfo();
+        ModuleState::ResetAll();
         home_.reset();
     }
 
