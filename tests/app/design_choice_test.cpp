@@ -1,6 +1,10 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -11,6 +15,23 @@
 #include "design/DesignTest.h"
 
 namespace {
+
+// Gives up the capabilities that let the super-user read and search past the permission bits,
+// in the effective and the permitted set (access() consults the latter); for a child process
+// only, as it cannot be undone. Without them nothing changes.
+void DropTheRightToReadAnyFile() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0) {
+        return;
+    }
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const unsigned bit = 1u << (capability % 32);
+        data[capability / 32].effective &= ~bit;
+        data[capability / 32].permitted &= ~bit;
+    }
+    syscall(SYS_capset, &header, data);
+}
 
 const std::string kNotADesign = "Selected file is not a valid Velmorix design file.";
 const std::string kCorrupted =
@@ -169,15 +190,25 @@ TEST_F(ChooseDesignTest, AMissingFileQuitsAtOnceWithoutAMessage) {
 }
 
 TEST_F(ChooseDesignTest, AnUnreadableFileQuitsAtOnceWithoutAMessage) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "every file is readable to the super-user";
-    }
     std::string path = writeTemp("locked.txt", "{\"Name\":\"x\"}");
     QFile::setPermissions(QString::fromStdString(path), QFileDevice::WriteOwner);
     answer({path, "design_builtin_compact.txt"});
-    EXPECT_EQ(App::ChooseDesign(), App::DesignChoice::Quit);
-    EXPECT_TRUE(svc().messages.empty());
-    EXPECT_EQ(svc().openRequests.size(), 1u);
+    // The super-user reads any file; the child process that chooses gives that right up first,
+    // so the file is unreadable whoever runs the tests.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            DropTheRightToReadAnyFile();
+            if (access(path.c_str(), R_OK) == 0) {
+                std::fprintf(stderr, "the file is still readable\n");
+                std::_Exit(2);
+            }
+            const bool quit = App::ChooseDesign() == App::DesignChoice::Quit;
+            const bool silent = svc().messages.empty() && svc().openRequests.size() == 1;
+            std::fprintf(stderr, "quit %d, silent %d\n", quit, silent);
+            std::_Exit(quit && silent ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "quit 1, silent 1");
 }
 
 TEST_F(ChooseDesignTest, AnItemThatCannotBeReadAsAFileIsAnUnusableAttempt) {
