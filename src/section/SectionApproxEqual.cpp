@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "design/OpenDesign.h"
 #include "geometry/MathArrayNum.h"
 #include "geometry/MathRtrnBool.h"
 #include "geometry/MathRtrnDou.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"
@@ -79,6 +79,7 @@ std::shared_ptr<PolylineG> SectionBuilder::CreateRtPolyApproxEqual(int64_t stati
     return guarded(
         where::windowMethod("winMain", "CreateRtPolyApproxEqual"),
         [&]() -> std::shared_ptr<PolylineG> {
+            const Hy::StationDesignScope design;
             const int64_t s = SectionParts::HeldStation(station);
             if (auto end = SectionParts::EndSection(s)) {
                 return end;
@@ -89,9 +90,8 @@ std::shared_ptr<PolylineG> SectionBuilder::CreateRtPolyApproxEqual(int64_t stati
                                      RtrnDateString::rsAlphaTime(12, false) + " •");
             }
             XSM::InitializeBezPolyData();
-            if (!SectionParts::BuildDeckPart(App::Kavra.riValue("DeckType"), s, kPartPoints,
-                                             true) ||
-                !SectionParts::BuildSidePart(App::Kavra.riValue("SideType"), s, kPartPoints)) {
+            if (!SectionParts::BuildDeckPart(Hy::DesignDeckType(), s, kPartPoints, true) ||
+                !SectionParts::BuildSidePart(Hy::DesignSideType(), s, kPartPoints)) {
                 services().messageBox(SectionParts::UnexpectedResult("CreateRtPolyApproxEqual"));
                 return nullptr;
             }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "design/OpenDesign.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"
@@ -53,15 +53,15 @@ std::optional<PolylineG> SectionBuilder::CreateRtPoly(int64_t station) {
     return guarded(
         where::windowMethod("winMain", "CreateRtPoly"),
         [&]() -> std::optional<PolylineG> {
+            const Hy::StationDesignScope design;
             const int64_t p = SectionParts::HeldStation(station);
             XSM::InitializeBezPolyData();
-            if (!SectionParts::BuildDeckPart(App::Kavra.riValue("DeckType"), p, kPartPoints,
-                                             true)) {
+            if (!SectionParts::BuildDeckPart(Hy::DesignDeckType(), p, kPartPoints, true)) {
                 reportFailureOnce(p, SectionParts::UnexpectedResult("CreateRtPoly"));
                 return std::nullopt;
             }
             writeDeckReport();
-            if (!SectionParts::BuildSidePart(App::Kavra.riValue("SideType"), p, kPartPoints)) {
+            if (!SectionParts::BuildSidePart(Hy::DesignSideType(), p, kPartPoints)) {
                 reportFailureOnce(p, SectionParts::UnexpectedResult("CreateRtPoly"));
                 return std::nullopt;
             }

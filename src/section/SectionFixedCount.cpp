@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "design/OpenDesign.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"
 #include "platform/core/Checked.h"
@@ -23,14 +23,15 @@ struct FixedCountBuild {
 
 std::shared_ptr<PolylineG> buildFixedCount(int64_t station, const FixedCountBuild& build) {
     services().messageBox("No Longer used: should use CreateRtPolyApproxEqual");
+    const Hy::StationDesignScope design;
     const int64_t s = SectionParts::HeldStation(station);
     if (auto end = SectionParts::EndSection(s)) {
         return end;
     }
     auto result = std::make_shared<PolylineG>();
     XSM::InitializeBezPolyData();
-    if (!SectionParts::BuildDeckPart(App::Kavra.riValue("DeckType"), s, build.count, false) ||
-        !SectionParts::BuildSidePart(App::Kavra.riValue("SideType"), s, build.count)) {
+    if (!SectionParts::BuildDeckPart(Hy::DesignDeckType(), s, build.count, false) ||
+        !SectionParts::BuildSidePart(Hy::DesignSideType(), s, build.count)) {
         services().messageBox(SectionParts::UnexpectedResult(build.method));
         return nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "design/OpenDesign.h"
 #include "geometry/MathRtrnBool.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSM.h"
 #include "platform/core/Checked.h"
@@ -28,7 +29,7 @@ std::shared_ptr<PolylineG> EndSection(int64_t heldStation) {
     const char* seamHeight = nullptr;
     if (heldStation == 0) {
         seamHeight = "SeamHtBow";
-    } else if (heldStation == App::Kavra.riValue("Length")) {
+    } else if (heldStation == Hy::DesignLength()) {
         seamHeight = "SeamHtStern";
     } else {
         return nullptr;

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "design/OpenDesign.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"
@@ -39,6 +39,7 @@ std::shared_ptr<PolylineG> SectionBuilder::CreateRtPolyResampledComponents(int64
     return guarded(
         where::windowMethod("winMain", "CreateRtPolyResampledComponents"),
         [&]() -> std::shared_ptr<PolylineG> {
+            const Hy::StationDesignScope design;
             const int64_t s = SectionParts::HeldStation(station);
             if (auto end = SectionParts::EndSection(s)) {
                 return end;
@@ -47,14 +48,13 @@ std::shared_ptr<PolylineG> SectionBuilder::CreateRtPolyResampledComponents(int64
             XSM::InitializeBezPolyData();
             const std::string unexpected =
                 SectionParts::UnexpectedResult("CreateRtPolyResampledComponents");
-            if (!SectionParts::BuildDeckPart(App::Kavra.riValue("DeckType"), s, kPartPoints,
-                                             false)) {
+            if (!SectionParts::BuildDeckPart(Hy::DesignDeckType(), s, kPartPoints, false)) {
                 services().messageBox(unexpected);
                 return nullptr;
             }
             PolylineG& deck = checked::deref(XSM::polyDeck);
             report("2025 § 03/09/25 0355 ¢  START : polyDeck Properties", deck, "DECK");
-            if (!SectionParts::BuildSidePart(App::Kavra.riValue("SideType"), s, kPartPoints)) {
+            if (!SectionParts::BuildSidePart(Hy::DesignSideType(), s, kPartPoints)) {
                 services().messageBox(unexpected);
                 return nullptr;
             }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "design/OpenDesign.h"
+#include "hull/curves/HyStationDesign.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 
@@ -11,7 +11,7 @@ namespace SectionSkin {
 
 int64_t HeldStation(int64_t station) {
     station = std::max<int64_t>(1, station);
-    return std::min<int64_t>(station, App::Kavra.riValue("Length") - 1);
+    return std::min<int64_t>(station, Hy::DesignLength() - 1);
 }
 
 bool ThicknessPresent(int64_t skinThickness) {

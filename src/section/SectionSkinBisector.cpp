@@ -1,4 +1,5 @@
 #include "geometry/MathByRef.h"
+#include "hull/curves/HyStationDesign.h"
 #include "platform/core/ErrorHandling.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionSkin.h"
@@ -14,6 +15,7 @@ constexpr double kSnapTolerance = 1e-5;
 
 void SectionBuilder::CreateRtSkinPolyBisector(int64_t station, int64_t skinThickness) {
     guarded(where::windowMethod("winMain", "CreateRtSkinPolyBisector"), [&] {
+        const Hy::StationDesignScope design;
         station = SectionSkin::HeldStation(station);
         const PolylineG* section = cachedSection(station);
         std::vector<Point>& outline = pySkinRightBisector.nodes();

@@ -1,3 +1,4 @@
+#include "hull/curves/HyStationDesign.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
 #include "section/SectionBuilder.h"
@@ -7,6 +8,7 @@
 
 void SectionBuilder::CreateRtSkinPoly(int64_t station, int64_t skinThickness) {
     guarded(where::windowMethod("winMain", "CreateRtSkinPoly"), [&] {
+        const Hy::StationDesignScope design;
         station = SectionSkin::HeldStation(station);
         const PolylineG* section = cachedSection(station);
         std::vector<Point>& outline = pySkinRight.nodes();

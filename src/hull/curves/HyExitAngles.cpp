@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "design/OpenDesign.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
@@ -20,7 +20,7 @@ std::optional<double> GuardedStation(int64_t station, const char* message) {
         services().messageBox(message);
         return 0.0;
     }
-    const int64_t length = App::Kavra.riValue("Length");
+    const int64_t length = DesignLength();
     if (station > length) {
         services().messageBox(message);
         return 0.0;

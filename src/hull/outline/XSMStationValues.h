@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "design/OpenDesign.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/underwater/UWXSTable.h"
 #include "platform/core/Checked.h"
@@ -18,18 +18,18 @@ inline double Millimetres(const std::vector<int64_t>& table, int64_t p) {
 
 // The waterline span of the side: "Enter" <= p <= "Leave" ("Leave" read only when needed).
 inline bool InWaterlineSpan(int64_t p) {
-    if (p < App::Kavra.riValue("Enter")) {
+    if (p < Hy::DesignEnter()) {
         return false;
     }
-    return p <= App::Kavra.riValue("Leave");
+    return p <= Hy::DesignLeave();
 }
 
 // The underwater span: "Enter" < p < "Leave", both strict ("Leave" read only when needed).
 inline bool InUnderwaterSpan(int64_t p) {
-    if (p <= App::Kavra.riValue("Enter")) {
+    if (p <= Hy::DesignEnter()) {
         return false;
     }
-    return p < App::Kavra.riValue("Leave");
+    return p < Hy::DesignLeave();
 }
 
 // The station's record of the underwater table.

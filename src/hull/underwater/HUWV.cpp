@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/OpenDesign.h"
 #include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPt.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMStationValues.h"
 #include "hull/underwater/UWConstants.h"
@@ -80,7 +80,7 @@ double StationBottomAngle() {
     if (TooSmallForAngles()) {
         return 0;
     }
-    return std::min(App::Kavra.rdValue("BottomAngleDegree") * UW::kDegreesToRadians,
+    return std::min(Hy::DesignBottomAngleDegree() * UW::kDegreesToRadians,
                     std::atan(std::abs(drft) / wthPastMinKeel) * 0.5);
 }
 
@@ -88,7 +88,7 @@ double StationSideAngle() {
     if (TooSmallForAngles()) {
         return 0;
     }
-    return std::min(App::Kavra.rdValue("SideAngleDegree") * UW::kDegreesToRadians,
+    return std::min(Hy::DesignSideAngleDegree() * UW::kDegreesToRadians,
                     std::atan(wthPastMinKeel / std::abs(drft)) * 0.5);
 }
 
@@ -116,8 +116,8 @@ void CalcValues(int64_t positionMM) {
         const double depth = std::abs(drft);
         halfMinArea = 4 * depth;
         halfUWA_PastMinKeel = halfUnderWA - halfMinArea;
-        const double bottomDegrees = App::Kavra.rdValue("BottomAngleDegree");
-        const double sideDegrees = App::Kavra.rdValue("SideAngleDegree");
+        const double bottomDegrees = Hy::DesignBottomAngleDegree();
+        const double sideDegrees = Hy::DesignSideAngleDegree();
         halfMaxAreaPossible = MathRtrnDou::AreaQuadRtAng_AdjAngSide1_AdjAngSide2(
                                   bottomDegrees, depth, sideDegrees, wthPastMinKeel) +
                               halfMinArea;

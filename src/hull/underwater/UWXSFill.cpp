@@ -5,6 +5,7 @@
 #include "geometry/MathRtrnDou.h"
 #include "geometry/MathRtrnPt.h"
 #include "hull/curves/HyExitAngles.h"
+#include "hull/curves/HyStationDesign.h"
 #include "hull/outline/XSMStationValues.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
@@ -137,6 +138,7 @@ void ChooseBottomType(int64_t p) {
 
 void Fill_acUWA(int64_t positionMM) {
     guarded(at("Fill_acUWA"), [&] {
+        const Hy::StationDesignScope design;
         if (!isInitialized) {
             return;
         }
@@ -161,6 +163,7 @@ void Fill_acUWA(int64_t positionMM) {
 
 void FillAll_acUWA() {
     guarded(at("FillAll_acUWA"), [] {
+        const Hy::StationDesignScope design;  // the design values, read once for every station
         if (isUptoDate_acUWA) {
             return;
         }
