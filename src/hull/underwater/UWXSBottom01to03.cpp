@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/OpenDesign.h"
 #include "diagnostics/Dbug.h"
 #include "geometry/MathRtrnDou.h"
+#include "hull/outline/XSMStationValues.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "hull/underwater/UWXSSolvers.h"
@@ -19,13 +19,8 @@ using support::Record;
 
 namespace {
 
-constexpr int kBisectionCount = 21;
-
-bool InsideStation(int64_t positionMM) {
-    if (positionMM <= App::Kavra.riValue("Enter")) {
-        return false;
-    }
-    return positionMM < App::Kavra.riValue("Leave");
+double Middle(double a, double b) {
+    return (a + b) / 2;
 }
 
 // Wide station: the arc leaves the keel edge point and meets the waterline tangentially at
@@ -34,23 +29,12 @@ bool InsideStation(int64_t positionMM) {
 void SolveWide(int64_t positionMM, double d, double w, double target) {
     Dbug::DigestTwoValues("HUWV.halfUWA_PastMinKeel", "HUWV.wthPastMinKeel", target, w,
                           "B3Initial:", " || ");
-    double upper = w;
-    double lower = d;
-    double x = 0;
-    for (int j = 0; j < kBisectionCount; ++j) {
-        x = (upper + lower) / 2;
-        const double area = std::abs(MathRtrnDou::AreaRemainingSlideChord(w, d, x, 0));
-        if (std::abs(area - target) < 0.01 * target) {
-            break;
-        }
-        if (area > target) {
-            upper = x;
-        } else {
-            lower = x;
-        }
-        if (j == kBisectionCount - 1) {
-            services().messageBox("UWXS.Bottom03 limited out with iterations for Width > Draft");
-        }
+    const auto [x, found] =
+        support::BisectForArea(d, w, target, 0.01 * target, Middle, [&](double slide) {
+            return std::abs(MathRtrnDou::AreaRemainingSlideChord(w, d, slide, 0));
+        });
+    if (!found) {
+        services().messageBox("UWXS.Bottom03 limited out with iterations for Width > Draft");
     }
     const double chord = MathRtrnDou::Hypo(d, x);
     const double chordAngle = std::atan(d / x);
@@ -72,23 +56,11 @@ void SolveWide(int64_t positionMM, double d, double w, double target) {
 // ends at the waterline edge point; the area shrinks as the junction rises by b, from the
 // type-4 arc (b = 0) to the type-2 quarter circle (b = d - w).
 void SolveDeep(int64_t positionMM, double d, double w, double target) {
-    double upper = d - w;
-    double lower = 0;
-    double b = 0;
-    for (int j = 0; j < kBisectionCount; ++j) {
-        b = (upper + lower) / 2;
-        const double area = MathRtrnDou::AreaRemainingSlideChord(w, d, 0, b);
-        if (std::abs(area - target) < 0.01 * target) {
-            break;
-        }
-        if (area > target) {
-            lower = b;
-        } else {
-            upper = b;
-        }
-        if (j == kBisectionCount - 1) {
-            services().messageBox("UWXS.Bottom03 limited out with iterations for Draft > Width");
-        }
+    const auto [b, found] = support::BisectForArea(
+        d - w, 0.0, target, 0.01 * target, Middle,
+        [&](double rise) { return MathRtrnDou::AreaRemainingSlideChord(w, d, 0, rise); });
+    if (!found) {
+        services().messageBox("UWXS.Bottom03 limited out with iterations for Draft > Width");
     }
     const double k = d - b;
     const double chord = MathRtrnDou::Hypo(w, k);
@@ -164,7 +136,7 @@ void Bottom01(int64_t positionMM) {
 
 void Bottom03(int64_t positionMM) {
     guarded(at("Bottom03"), [&] {
-        if (!InsideStation(positionMM)) {
+        if (!XSM::station::InUnderwaterSpan(positionMM)) {
             return;
         }
         const double d = std::abs(HUWV::drft);

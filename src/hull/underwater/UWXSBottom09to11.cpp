@@ -18,8 +18,6 @@ using support::Record;
 
 namespace {
 
-constexpr int kBisectionCount = 21;
-
 // The water-leg case: the arc tangent to both lines reaches the keel edge point first, so the
 // leg runs along the side-angle line (NaN angles take the keel-leg case).
 bool WaterLegCase() {
@@ -154,28 +152,15 @@ void Bottom09(int64_t positionMM) {
             lo = keelEdge;
             hi = {keelEdge.X + std::cos(b) * g, keelEdge.Y + std::sin(b) * g};
         }
-        Point junction;
-        for (int i = 0; i < kBisectionCount; ++i) {
-            junction = MathRtrnPt::MidpointTwoPoints(lo, hi);
-            const double area =
-                waterLeg ? AreaBottom9WaterSlide(junction) : AreaBottom9KeelSlide(junction);
-            if (std::abs(area - HUWV::halfUnderWA) < 0.0001 * HUWV::halfUnderWA) {
-                break;
-            }
-            if (area > HUWV::halfUnderWA) {
-                hi = junction;
-            } else {
-                lo = junction;
-            }
-            if (i == kBisectionCount - 1) {
-                if (waterLeg) {
-                    services().systemLog(
-                        "UWXS.Bottom09 limited out with iterations for Width < Draft");
-                } else {
-                    services().messageBox(
-                        "UWXS.Bottom09 limited out with iterations for Width > Draft");
-                }
-            }
+        const auto [junction, found] = support::BisectForArea(
+            lo, hi, HUWV::halfUnderWA, 0.0001 * HUWV::halfUnderWA, MathRtrnPt::MidpointTwoPoints,
+            [waterLeg](const Point& j) {
+                return waterLeg ? AreaBottom9WaterSlide(j) : AreaBottom9KeelSlide(j);
+            });
+        if (!found && waterLeg) {
+            services().systemLog("UWXS.Bottom09 limited out with iterations for Width < Draft");
+        } else if (!found) {
+            services().messageBox("UWXS.Bottom09 limited out with iterations for Width > Draft");
         }
         double chordAngle = 0;
         double r = 0;
