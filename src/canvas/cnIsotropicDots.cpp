@@ -1,5 +1,5 @@
 #include "canvas/cnIsotropic.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/PointsAndLines.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/NumberFormat.h"

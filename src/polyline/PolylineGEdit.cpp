@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MathRtrnBool.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/Numbers.h"
+#include "geometry/PointsAndLines.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "polyline/ChainEditing.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Numbers.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "polyline/EqualSpacing.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Numbers.h"
 #include "platform/core/NumberFormat.h"
 
 namespace PP {

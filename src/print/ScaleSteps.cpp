@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "geometry/MathRtrnBool.h"
+#include "geometry/Numbers.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Rounding.h"
 

@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "geometry/MathArrayNum.h"
-#include "geometry/MathRtrnBool.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Apportioning.h"
+#include "geometry/Numbers.h"
 #include "hull/curves/HyStationDesign.h"
 #include "hull/outline/XSM.h"
 #include "hull/outline/XSMStationValues.h"

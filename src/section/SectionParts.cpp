@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "design/OpenDesign.h"
-#include "geometry/MathRtrnBool.h"
+#include "geometry/Numbers.h"
 #include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSM.h"

@@ -1,4 +1,5 @@
-#include "geometry/MathByRef.h"
+#include "geometry/Numbers.h"
+#include "geometry/PointsAndLines.h"
 #include "hull/curves/HyStationDesign.h"
 #include "platform/core/ErrorHandling.h"
 #include "section/SectionBuilder.h"

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "geometry/MathArrayNum.h"
+#include "geometry/Apportioning.h"
+#include "geometry/Numbers.h"
 #include "support/TestEnvironment.h"
 
 namespace {

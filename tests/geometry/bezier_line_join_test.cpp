@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/Bezier.h"
 #include "geometry/GeometryTestSupport.h"
-#include "geometry/MathByRef.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/CircularSegments.h"
 #include "geometry/GeometryTestSupport.h"
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPts.h"
 #include "support/TestEnvironment.h"
 
 namespace {

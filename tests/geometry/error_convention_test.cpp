@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "geometry/MathArrayNum.h"
-#include "geometry/MathMethods.h"
+#include "geometry/Apportioning.h"
+#include "geometry/IntegerXCurve.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "geometry/MathMethods.h"
+#include "geometry/IntegerXCurve.h"
 #include "support/TestEnvironment.h"
 
 namespace {

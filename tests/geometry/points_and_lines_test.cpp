@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "geometry/GeometryTestSupport.h"
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/PointsAndLines.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "geometry/GeometryTestSupport.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/Quadrangles.h"
 #include "support/TestEnvironment.h"
 
 namespace {

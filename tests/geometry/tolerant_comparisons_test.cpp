@@ -3,10 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "geometry/DoubleExtend1.h"
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnBool.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Numbers.h"
 #include "platform/core/Exceptions.h"
 #include "support/TestEnvironment.h"
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "geometry/GeometryTestSupport.h"
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Quadrangles.h"
+#include "geometry/Triangles.h"
 #include "support/TestEnvironment.h"
 
 namespace {

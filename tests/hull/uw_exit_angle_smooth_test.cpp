@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Bezier.h"
 #include "uw_fixture_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "geometry/MathRtrnPts.h"
+#include "geometry/Bezier.h"
 #include "xsm_fixture_test.h"
 
 namespace {

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/MathRtrnBool.h"
 #include "section_fixture_test.h"
 #include "text/RtrnDateString.h"
 

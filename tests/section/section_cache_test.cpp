@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/MathRtrnBool.h"
 #include "section_fixture_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "geometry/MathRtrnBool.h"
+#include "geometry/Numbers.h"
 #include "section_fixture_test.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "geometry/MathRtrnBool.h"
+#include "geometry/Numbers.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "polyline/PolylineG.h"

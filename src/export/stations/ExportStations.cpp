@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "app/App.h"
-#include "geometry/MathArrayNum.h"
+#include "geometry/Apportioning.h"
 #include "platform/core/ErrorHandling.h"
 
 namespace {

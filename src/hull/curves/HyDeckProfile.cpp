@@ -4,7 +4,7 @@
 
 #include "design/OpenDesign.h"
 #include "design/WholeNumberList.h"
-#include "geometry/MathMethods.h"
+#include "geometry/IntegerXCurve.h"
 #include "hull/curves/HyTables.h"
 #include "hull/spline/Catmull.h"
 #include "platform/core/ErrorHandling.h"

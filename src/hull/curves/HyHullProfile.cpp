@@ -5,8 +5,8 @@
 #include <string>
 
 #include "design/OpenDesign.h"
-#include "geometry/DoubleExtend1.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Bezier.h"
+#include "geometry/Numbers.h"
 #include "hull/curves/HyCurveArea.h"
 #include "hull/curves/HyDesignValue.h"
 #include "hull/curves/HyStationFailures.h"

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "design/OpenDesign.h"
-#include "geometry/MathByRef.h"
+#include "geometry/CircularSegments.h"
+#include "geometry/PointsAndLines.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMState.h"
 #include "hull/outline/XSMStationValues.h"

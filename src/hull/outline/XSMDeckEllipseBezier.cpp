@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "design/OpenDesign.h"
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Bezier.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMState.h"
 #include "hull/outline/XSMStationValues.h"

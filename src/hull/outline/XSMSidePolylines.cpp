@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "geometry/MathRtrnBool.h"
-#include "geometry/MathRtrnPts.h"
+#include "geometry/Bezier.h"
+#include "geometry/Numbers.h"
 #include "hull/outline/XSMSideSegments.h"
 #include "hull/outline/XSMState.h"
 #include "platform/core/Checked.h"

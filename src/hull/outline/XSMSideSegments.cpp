@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "design/OpenDesign.h"
-#include "geometry/MathByRef.h"
+#include "geometry/Bezier.h"
+#include "geometry/Triangles.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMSideEnds.h"
 #include "hull/outline/XSMState.h"

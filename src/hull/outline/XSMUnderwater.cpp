@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPts.h"
+#include "geometry/CircularSegments.h"
+#include "geometry/Numbers.h"
+#include "geometry/PointsAndLines.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMState.h"
 #include "hull/outline/XSMStationValues.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/PointsAndLines.h"
+#include "geometry/Quadrangles.h"
 #include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMStationValues.h"

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "diagnostics/Dbug.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/CircularSegments.h"
+#include "geometry/Triangles.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "hull/underwater/UWXSSolvers.h"

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/CircularSegments.h"
+#include "geometry/PointsAndLines.h"
+#include "geometry/Triangles.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "hull/underwater/UWXSSolvers.h"

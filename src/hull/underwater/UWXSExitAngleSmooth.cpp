@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "design/OpenDesign.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Bezier.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"

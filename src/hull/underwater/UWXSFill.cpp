@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/CircularSegments.h"
+#include "geometry/PointsAndLines.h"
 #include "hull/curves/HyExitAngles.h"
 #include "hull/curves/HyStationDesign.h"
 #include "hull/outline/XSMStationValues.h"

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/MathByRef.h"
-#include "geometry/MathRtrnDou.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/CircularSegments.h"
+#include "geometry/PointsAndLines.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "hull/underwater/UWXSSolvers.h"

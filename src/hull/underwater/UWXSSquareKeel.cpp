@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "diagnostics/Dbug.h"
-#include "geometry/MathByRef.h"
+#include "geometry/CircularSegments.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
 #include "hull/underwater/UWXSSolvers.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "diagnostics/ShowData.h"
-#include "geometry/MathRtrnPt.h"
+#include "geometry/Quadrangles.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/NumberFormat.h"
 #include "ui/main/winMain.h"

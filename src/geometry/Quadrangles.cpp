@@ -1,158 +1,77 @@
-#include "geometry/MathRtrnPt.h"
+#include "geometry/Quadrangles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "geometry/MathByRef.h"
+#include "geometry/ModuleSupport.h"
 #include "platform/core/ErrorHandling.h"
-#include "platform/core/Services.h"
-#include "platform/core/UlpEquality.h"
 
-namespace MathRtrnPt {
+namespace MathRtrnDou {
+
+using namespace detail;
 
 namespace {
 
-Location at(std::string_view method) {
-    return where::moduleMethod("MathRtrnPt", method);
-}
+constexpr double kRightAngleForComplement = 1.570796326794897;
 
-bool same100(double a, double b) {
-    return equalWithinUlps(a, b, 100);
-}
+constexpr double kRightAngleForAngle = 1.570796326794895;
+
+constexpr double kZeroAngleComplement = 1.570696326794895;
+
+constexpr double kDegreesToRadians = 0.017453293;
 
 }  // namespace
 
-// --- Points and lines -------------------------------------------------------------------------
-
-Point MidpointTwoPoints(const Point& p1, const Point& p2) {
-    return guarded(at("MidpointTwoPoints"), [&] {
-        return Point{(p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2};
+double AreaQuadRtAng_AdjAngSide1_AdjAngSide2(double angle1Degrees, double side1,
+                                             double angle2Degrees, double side2) {
+    return guarded(at("AreaQuadRtAng_AdjAngSide1_AdjAngSide2"), [&] {
+        side1 = std::abs(side1);
+        side2 = std::abs(side2);
+        if (side1 < 0.0001 || side2 < 0.0001) {
+            return 0.0;
+        }
+        const double c1 = kRightAngleForComplement - kDegreesToRadians * angle1Degrees;
+        const double c2 = kRightAngleForComplement - kDegreesToRadians * angle2Degrees;
+        const bool zero1 = c1 > kZeroAngleComplement;
+        const bool zero2 = c2 > kZeroAngleComplement;
+        if (!zero1 && !zero2 && (side2 / side1 >= std::tan(c1) || side1 / side2 >= std::tan(c2))) {
+            return 0.5 * side1 * side2;  // a free side reaches the other side: triangle O A B
+        }
+        if (zero1 && zero2) {
+            return side1 * side2;
+        }
+        if (zero1) {
+            return side1 * side2 - side1 * side1 / (2 * std::tan(c2));
+        }
+        if (zero2) {
+            return side1 * side2 - side2 * side2 / (2 * std::tan(c1));
+        }
+        const double t2 = std::tan(c2);
+        const double t1 = std::tan(kRightAngleForAngle - c1);
+        const double px = (side2 * t2 - side1) / (t2 - t1);
+        const double py = px * t1 - side1;
+        return (side2 - px) * (-py) / 2 + px * (-py) + px * (side1 + py) / 2;
     });
 }
 
-Point DistanceFromLineEnd(const Point& endPoint, const Point& otherPt, double distance) {
-    return guarded(at("DistanceFromLineEnd"), [&] {
-        if (equalWithinUlps(endPoint.X, otherPt.X, 10) &&
-            equalWithinUlps(endPoint.Y, otherPt.Y, 10)) {
-            services().systemLog(
-                "MathRtrnPoint:DistanceFromLineEnd - no line defined, endPoint and otherPt the "
-                "same");
-            return endPoint;
-        }
-        const double dx = otherPt.X - endPoint.X;
-        const double dy = otherPt.Y - endPoint.Y;
-        const double length = std::sqrt(dx * dx + dy * dy);
-        return Point{endPoint.X + distance * (endPoint.X - otherPt.X) / length,
-                     endPoint.Y + distance * (endPoint.Y - otherPt.Y) / length};
-    });
-}
+}  // namespace MathRtrnDou
 
-Point MirrorVerticalX(const Point& point, double x0) {
-    return guarded(at("MirrorVerticalX"), [&] {
-        if (equalWithinUlps(x0, 0.0, 10)) {
-            return Point{-point.X, point.Y};
-        }
-        return Point{2 * x0 - point.X, point.Y};
-    });
-}
+namespace MathRtrnPt {
 
-Point IntersectionTwoLinesTwoPointEachLine(const Point& p1, const Point& p2, const Point& p3,
-                                           const Point& p4) {
-    return guarded(at("IntersectionTwoLinesTwoPointEachLine"), [&] {
-        const double a1 = p2.Y - p1.Y;
-        const double b1 = p1.X - p2.X;
-        const double c1 = a1 * p1.X + b1 * p1.Y;
-        const double a2 = p4.Y - p3.Y;
-        const double b2 = p3.X - p4.X;
-        const double c2 = a2 * p3.X + b2 * p3.Y;
-        const double det = a1 * b2 - a2 * b1;
-        if (std::abs(det) < 1e-5) {
-            Point nearA;
-            Point nearB;
-            MathByRef::ClosestEndpoints(p1, p2, p3, p4, nearA, nearB);
-            return MidpointTwoPoints(nearA, nearB);
-        }
-        return Point{(b2 * c1 - b1 * c2) / det, (a1 * c2 - a2 * c1) / det};
-    });
-}
-
-Point IntersectionPerpendicularsOffTwoLines(const Point& p1, const Point& p2, const Point& p3,
-                                            const Point& p4) {
-    return guarded(at("IntersectionPerpendicularsOffTwoLines"), [&] {
-        const bool vertical1 = same100(p1.X, p2.X);
-        const bool horizontal1 = same100(p1.Y, p2.Y);
-        const bool vertical2 = same100(p3.X, p4.X);
-        const bool horizontal2 = same100(p3.Y, p4.Y);
-        if ((vertical1 && horizontal1) || (vertical2 && horizontal2)) {
-            services().messageBox(
-                "Error: IntersectionPerpendicularsOffTwoLines has at least one of its lines "
-                "undefined. Points are the same.");
-            return Point{};
-        }
-        if ((vertical1 && vertical2) || (horizontal1 && horizontal2)) {
-            return Point{};
-        }
-        if (horizontal1 && vertical2) {
-            return Point{p1.X, p3.Y};
-        }
-        if (horizontal2 && vertical1) {
-            return Point{p3.X, p1.Y};
-        }
-        const double m1 = (p2.Y - p1.Y) / (p2.X - p1.X);
-        const double m2 = (p4.Y - p3.Y) / (p4.X - p3.X);
-        if (horizontal1) {
-            return IntersectionVerticalX_m2_x2y2(p1.X, -1 / m2, p3.X, p3.Y);
-        }
-        if (horizontal2) {
-            return IntersectionVerticalX_m2_x2y2(p3.X, -1 / m1, p1.X, p1.Y);
-        }
-        if (vertical1) {
-            return IntersectionHorizontalY_m2_x2y2(p1.Y, -1 / m2, p3.X, p3.Y);
-        }
-        if (vertical2) {
-            return IntersectionHorizontalY_m2_x2y2(p3.Y, -1 / m1, p1.X, p1.Y);
-        }
-        if (same100(m1, m2)) {
-            services().messageBox(
-                "Error: IntersectionPerpendicularsOffTwoLines method has parallel lines as "
-                "parameters.");
-            return Point{};
-        }
-        const double a = -1 / m1;
-        const double b = -1 / m2;
-        return Point{(p1.Y - a * p1.X + b * p3.X - p3.Y) / (b - a),
-                     (b * p1.Y - a * p3.Y + a * b * (p3.X - p1.X)) / (b - a)};
-    });
-}
-
-Point IntersectionHorizontalY_m2_x2y2(double y, double m2, double x2, double y2) {
-    return guarded(at("IntersectionHorizontalY_m2_x2y2"), [&] {
-        if (m2 == 0.0) {
-            services().messageBox(
-                "IntersectionHorizontalY_m2_x2y2: two horizontal lines do not have a point of "
-                "intersection");
-            return Point{};
-        }
-        return Point{(y - y2) / m2 + x2, y};
-    });
-}
-
-Point IntersectionVerticalX_m2_x2y2(double x, double m2, double x2, double y2) {
-    return guarded(at("IntersectionVerticalX_m2_x2y2"), [&] {
-        return Point{x, (x - x2) * m2 + y2};
-    });
-}
-
-// --- Quadrangle corner ------------------------------------------------------------------------
+using namespace detail;
 
 namespace {
 
 constexpr double kSmallestAngle = 1e-4;
+
 constexpr double kParallelLimit = 1e-4;
+
 constexpr double kStoredPi = 3.14159265358979;
+
 constexpr double kStoredRightAngle = 1.570796326794897;
+
 constexpr double kRightAngle = std::numbers::pi / 2;
 
 struct CornerRays {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Point.h"
 
+// A curve sampled at every whole X.
 namespace MathMethods {
 
 // One value per whole X from the chain's first to its last X: the curve's Y there by linear

@@ -1,20 +1,21 @@
-#include "geometry/MathArrayNum.h"
+#include "geometry/Apportioning.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
-#include "geometry/DoubleExtend1.h"
+#include "geometry/ModuleSupport.h"
+#include "geometry/Numbers.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
 
 namespace MathArrayNum {
 
-namespace {
+using namespace detail;
 
-Location at(std::string_view method) {
-    return where::moduleMethod("MathArrayNum", method);
-}
+namespace {
 
 // Lines without a usable length (all zero, or not finite) share the total evenly, the first
 // lines taking the remainder; each keeps at least one segment.
@@ -93,25 +94,6 @@ std::vector<int64_t> SegmentMultipleLines(const std::vector<double>& lengths, in
             sum += step;
         }
         return counts;
-    });
-}
-
-int64_t IndexClosestValue(const std::vector<int64_t>& values, int64_t target) {
-    return guarded(at("IndexClosestValue"), [&] {
-        uint64_t bestDistance = 1999999999;
-        int64_t best = 0;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const int64_t v = values[i];
-            // Unsigned, so that far-apart values cannot overflow.
-            const uint64_t d = v >= target
-                                   ? static_cast<uint64_t>(v) - static_cast<uint64_t>(target)
-                                   : static_cast<uint64_t>(target) - static_cast<uint64_t>(v);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = static_cast<int64_t>(i);
-            }
-        }
-        return best;
     });
 }
 

@@ -1,9 +1,11 @@
-#include "geometry/MathMethods.h"
+#include "geometry/IntegerXCurve.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
-#include "geometry/DoubleExtend1.h"
+#include "geometry/Numbers.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/Services.h"
