@@ -2,25 +2,13 @@
 
 #include <memory>
 
+#include "DataListTest.h"
 #include "diagnostics/ColorTools.h"
 #include "diagnostics/Dbug.h"
-#include "support/TestEnvironment.h"
-#include "text/RtrnDateString.h"
 
 namespace {
 
-// The fixed clock gives the entry stamp 250307_090504_123 and the file stamp 250307_090504Aa_.
-class DataList : public ServicesTest {
-  protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        Dbug::Reset();
-        RtrnDateString::ResetLetterPair();
-    }
-    static std::string entry(const std::string& label, const std::string& value) {
-        return "250307_090504_123\t" + label + "\t" + value + "\n";
-    }
-};
+using DataList = DataListTest;
 
 TEST_F(DataList, BlankLabelsAddALineEndAlone) {
     for (const std::string label : {"", " ", "EndOfLine", "endofline", "ENDOFLINE"}) {

@@ -4,25 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/DataListTest.h"
 #include "diagnostics/Dbug.h"
-#include "support/TestEnvironment.h"
-#include "text/RtrnDateString.h"
 #include "util/DbugDataFile.h"
 
 namespace {
 
-// The fixed clock gives the entry stamp 250307_090504_123 and the file stamp 250307_090504Aa_.
-class DataList : public ServicesTest {
-  protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        Dbug::Reset();
-        RtrnDateString::ResetLetterPair();
-    }
-    static std::string entry(const std::string& label, const std::string& value) {
-        return "250307_090504_123\t" + label + "\t" + value + "\n";
-    }
-};
+using DataList = DataListTest;
 
 struct DiskNameCase {
     std::string name;
