@@ -4,6 +4,7 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/ModuleState.h"
 #include "platform/core/Services.h"
+#include "platform/core/TimedMessage.h"
 
 namespace App {
 
@@ -16,7 +17,7 @@ std::vector<std::vector<int64_t>> aiGlobalMultiDim;
 std::string sGlobalWindowTitle;
 std::string appSupportFolder;
 std::function<void()> showAboutBox;
-TimedMessage showTimed;
+TimedMessage::Window showTimed;
 
 namespace {
 
@@ -45,8 +46,8 @@ void ShowTimed(const std::string& message, const std::string& title, bool flag, 
     }
 }
 
-void InstallDesignHooks() {
-    KayakInfo::showTimed = ShowTimed;
+void InstallTimedMessage() {
+    TimedMessage::window = ShowTimed;
 }
 
 bool _SampleSampleOne_Action() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/OpenDesign.h"
+#include "platform/core/TimedMessage.h"
 
 // The application object: process-wide state that lives for the whole run.
 namespace App {
@@ -57,14 +58,12 @@ DesignChoice ChooseDesign();
 extern std::function<void()> showAboutBox;
 // The self-closing message window: message, title, flag, seconds (the message windows install
 // it). Until it is installed the message goes to an ordinary message box.
-using TimedMessage = std::function<void(const std::string& message, const std::string& title,
-                                        bool flag, int64_t seconds)>;
-extern TimedMessage showTimed;
+extern TimedMessage::Window showTimed;
 // Shows a self-closing message through the hook, or a plain message box without one.
 void ShowTimed(const std::string& message, const std::string& title, bool flag, int64_t seconds);
-// Hands ShowTimed to the design record, which shows its messages through it. Called once at
-// start-up.
-void InstallDesignHooks();
+// Hands ShowTimed to the parts below the windows (TimedMessage), which show their self-closing
+// messages through it. Called once at start-up.
+void InstallTimedMessage();
 
 // --- Menu handlers, registered by item name --------------------------------------------------
 

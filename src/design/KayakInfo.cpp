@@ -5,16 +5,10 @@
 
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/ModuleState.h"
 #include "platform/core/Rounding.h"
 #include "platform/core/Services.h"
 
-KayakInfo::TimedMessage KayakInfo::showTimed;
-
 namespace {
-
-[[maybe_unused]] const bool registered =
-    ModuleState::Register([] { KayakInfo::showTimed = nullptr; });
 
 [[noreturn]] void mismatch(const std::string& key, const char* wanted) {
     throw TypeMismatchException("Design value \"" + key + "\" is not " + wanted);

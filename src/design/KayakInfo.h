@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -72,13 +71,6 @@ class KayakInfo {
 
     const std::vector<Point>& DeckPoints() const { return apDeckPts; }
     const std::vector<Point>& SeamTiltPoints() const { return apSeamTiltPts; }
-
-    // How the record shows a self-closing message (message, title, flag, seconds). The
-    // application installs its message window at start-up; until then the message goes to a
-    // plain message box.
-    using TimedMessage = std::function<void(const std::string& message, const std::string& title,
-                                            bool flag, int64_t seconds)>;
-    static TimedMessage showTimed;
 
     // --- Data ------------------------------------------------------------------------------
 

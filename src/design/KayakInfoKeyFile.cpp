@@ -3,7 +3,7 @@
 #include "design/KayakInfo.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Services.h"
+#include "platform/core/TimedMessage.h"
 #include "util/FileTools.h"
 
 bool KayakInfo::KeyTextFile() {
@@ -26,12 +26,8 @@ bool KayakInfo::KeyTextFile() {
             if (!FileTools::StringToFile(text, "KayakDictionary", "Desktop", 4, ".txt")) {
                 return false;  // the writer has told the user
             }
-            const std::string message = "File fo Dictionary Keys created on Desktop";
-            if (showTimed) {
-                showTimed(message, "Dictionary Keys", false, 5);
-            } else {
-                services().messageBox(message);
-            }
+            TimedMessage::Show("File fo Dictionary Keys created on Desktop", "Dictionary Keys",
+                               false, 5);
             return true;
         },
         false);

@@ -13,7 +13,7 @@ TEST_F(AppHooksTest, TheDesignRecordShowsItsMessagesThroughTheApplicationsTimedW
     App::showTimed = [&](const std::string& message, const std::string& title, bool, int64_t) {
         timed.push_back(title + ": " + message);
     };
-    App::InstallDesignHooks();
+    App::InstallTimedMessage();
     KayakInfo record;
     record.KD["Name"] = "x";
     ASSERT_TRUE(record.KeyTextFile());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/DesignTest.h"
+#include "platform/core/TimedMessage.h"
 
 namespace {
 
@@ -15,19 +16,19 @@ using Json = nlohmann::ordered_json;
 // The test clock's style-4 stamp.
 const std::string kStamp = "250307_090504";
 
-struct TimedMessage {
+struct TimedCall {
     std::string message;
     std::string title;
     bool flag;
     int64_t seconds;
-    bool operator==(const TimedMessage&) const = default;
+    bool operator==(const TimedCall&) const = default;
 };
 
 class DesignFilesTest : public DesignTest {
   protected:
     void SetUp() override {
         DesignTest::SetUp();
-        KayakInfo::showTimed = [this](const std::string& message, const std::string& title,
+        TimedMessage::window = [this](const std::string& message, const std::string& title,
                                       bool flag, int64_t seconds) {
             timed.push_back({message, title, flag, seconds});
         };
@@ -36,11 +37,11 @@ class DesignFilesTest : public DesignTest {
     void blockDesktop() { std::ofstream(desktop(), std::ios::binary) << "not a folder"; }
 
     KayakInfo record;
-    std::vector<TimedMessage> timed;
+    std::vector<TimedCall> timed;
 };
 
-const TimedMessage kKeysWritten{"File fo Dictionary Keys created on Desktop", "Dictionary Keys",
-                                false, 5};
+const TimedCall kKeysWritten{"File fo Dictionary Keys created on Desktop", "Dictionary Keys", false,
+                             5};
 
 TEST_F(DesignFilesTest, TheKeyFileListsTheKeysAsAddedThenSorted) {
     record.KD["Name"] = "x";
@@ -51,14 +52,14 @@ TEST_F(DesignFilesTest, TheKeyFileListsTheKeysAsAddedThenSorted) {
     EXPECT_EQ(readFile(desktop() + "/" + kStamp + "KayakDictionary.txt"),
               "*** ORDER AS CREATED ***\n\nName\nLength\nDraft\n\n*** ALPHABETIC ***\n\n"
               "Draft\nLength\nName\n");
-    EXPECT_EQ(timed, std::vector<TimedMessage>{kKeysWritten});
+    EXPECT_EQ(timed, std::vector<TimedCall>{kKeysWritten});
 }
 
 TEST_F(DesignFilesTest, AnEmptyRecordGivesTheFiveLinesAndTheMessage) {
     ASSERT_TRUE(record.KeyTextFile());
     EXPECT_EQ(readFile(desktop() + "/" + kStamp + "KayakDictionary.txt"),
               "*** ORDER AS CREATED ***\n\n\n*** ALPHABETIC ***\n\n");
-    EXPECT_EQ(timed, std::vector<TimedMessage>{kKeysWritten});
+    EXPECT_EQ(timed, std::vector<TimedCall>{kKeysWritten});
 }
 
 TEST_F(DesignFilesTest, TheKeyFileOfTheBuiltInDesignHoldsEveryKeyOnceInEachSection) {
@@ -84,7 +85,7 @@ TEST_F(DesignFilesTest, NoMessageWhenTheKeyFileCannotBeWritten) {
 }
 
 TEST_F(DesignFilesTest, WithoutTheMessageWindowTheKeyMessageIsAPlainMessageBox) {
-    KayakInfo::showTimed = nullptr;
+    TimedMessage::window = nullptr;
     ASSERT_TRUE(record.KeyTextFile());
     EXPECT_EQ(svc().messages,
               std::vector<std::string>{"File fo Dictionary Keys created on Desktop"});

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "support/TestEnvironment.h"
 
 // A fixture whose design record holds the built-in sample design; tests change its values

@@ -14,7 +14,7 @@
 #include "BenchDesign.h"
 #include "MeshInvariants.h"
 #include "SectionVolume.h"
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/mesh/MeshCAD.h"
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/stations/DXF.h"

@@ -12,6 +12,7 @@
 #include "app/FileTypeVelmorix.h"
 #include "app/FileTypesCommon.h"
 #include "diagnostics/ListBoxDisplayArrays.h"
+#include "platform/core/TimedMessage.h"
 #include "ui/location/UnitDisplay.h"
 
 namespace {
@@ -166,7 +167,7 @@ TEST_F(StartupQuitTest, EarlyStepDeclaresTypesMenuHandlersAndMessageWindows) {
     }
     EXPECT_TRUE(static_cast<bool>(App::showAboutBox));
     EXPECT_TRUE(static_cast<bool>(App::showTimed));
-    EXPECT_TRUE(static_cast<bool>(KayakInfo::showTimed));
+    EXPECT_TRUE(static_cast<bool>(TimedMessage::window));
     EXPECT_TRUE(static_cast<bool>(ListBoxDisplayArrays::showWindow));
     // Without the main window the application's own handler answers.
     EXPECT_TRUE(MenuHandlers::Invoke("SampleSampleOne"));

@@ -1,7 +1,7 @@
 // The mesh of the STL and PLY exports, and the steps it shares with the DXF mesh road.
 #include <QString>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/mesh/MeshCAD.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"

@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/stations/ExportStations.h"
 #include "export/stations/StationRing3D.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/TimedMessage.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& poi
             const std::vector<int64_t> stations = ExportStations::BulkheadCreateLocationsXYZ(
                 request.detail, request.kind, facetNumRequested);
             if (stations.size() > kStationsWithoutWarning) {
-                App::ShowTimed("This may take several minutes to compute.", "Be Patient", false, 7);
+                TimedMessage::Show("This may take several minutes to compute.", "Be Patient", false,
+                                   7);
             }
             const int64_t segments = facetNumRequested + 2;
             for (int64_t station : stations) {

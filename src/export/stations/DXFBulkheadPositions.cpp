@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/stations/DXF.h"
 #include "export/stations/DXFm.h"
 #include "platform/core/ErrorHandling.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/App.h"
-#include "geometry/Apportioning.h"
+#include "design/OpenDesign.h"
+#include "geometry/Numbers.h"
 #include "platform/core/ErrorHandling.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/mesh/MeshCAD.h"
 #include "export/stations/DXF.h"
 #include "export/stations/StationRing3D.h"
 #include "export/writers/KayakDXF_Tools.h"
 #include "export/writers/MeshWriterSupport.h"
-#include "geometry/MathRtrnDou.h"
+#include "geometry/Numbers.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"

@@ -1,6 +1,6 @@
 #include "export/writers/SampleDXF.h"
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/writers/KayakDXF_Tools.h"
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"

@@ -38,7 +38,7 @@ void EarlyStartup() {
     FileTypeVelmorix::_Initialize();
     MainMenuBar::Instance();
     App::RegisterMenuHandlers();
-    App::InstallDesignHooks();
+    App::InstallTimedMessage();
     InstallHelpWindows();
     InstallArrayListWindow();
 }
