@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "export/types3d/Face3D.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // A corner that faces can share.
 inline Face3D::Corner Corner(double x, double y, double z) {

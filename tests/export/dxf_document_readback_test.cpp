@@ -13,9 +13,9 @@
 
 #include "BenchDesign.h"
 #include "DXFTestSupport.h"
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/stations/DXF.h"
-#include "hull/XSM.h"
+#include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
 #include "support/TestEnvironment.h"
 

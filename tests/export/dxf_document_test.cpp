@@ -11,7 +11,7 @@
 #include "DXFTestSupport.h"
 #include "ExportDesignTest.h"
 #include "export/stations/DXF.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 

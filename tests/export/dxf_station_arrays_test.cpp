@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/stations/DXF.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 namespace {

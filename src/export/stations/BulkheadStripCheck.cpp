@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/App.h"
-#include "platform/Services.h"
-#include "util/RtrnDateString.h"
+#include "design/OpenDesign.h"
+#include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

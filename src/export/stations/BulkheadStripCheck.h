@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Whether the outlines of two bulkheads (half sections, X across and Y up, from the top down) at
 // two stations can be joined by a strip of faces, judged against the open design.

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/stations/BulkheadStripCheck.h"
 #include "export/stations/DXF.h"
 #include "export/types3d/Face3D.h"
 #include "export/types3d/Point3D_Aray.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace {
 

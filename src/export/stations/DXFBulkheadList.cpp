@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "export/stations/DXF.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 void DXF::PrepareBulkhead() {
     guarded(where::classMethod("DXF", "PrepareBulkhead"), [&] {

@@ -5,6 +5,6 @@
 // for; switched on, every dump writes its files.
 namespace DXFDiagnostics {
 
-inline bool enabled = false;
+extern bool enabled;
 
 }  // namespace DXFDiagnostics

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/stations/DXF.h"
 #include "export/stations/DXFGroups.h"
 #include "export/stations/DXFSections.h"
 #include "export/types3d/Face3D.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/NumberFormat.h"
-#include "util/RtrnDateString.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumberFormat.h"
+#include "text/RtrnDateString.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "export/stations/DXF.h"
 #include "export/stations/DXFDiagnostics.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
+#include "text/RtrnDateString.h"
+#include "text/RtrnString.h"
 #include "util/Dou2Array.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
-#include "util/RtrnString.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "export/stations/DXFGroups.h"
 #include "export/stations/DXFm.h"
 #include "export/types3d/Face3D.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "polyline/PolylineG.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "export/types3d/Face3D.h"
 #include "export/writers/DecimalText.h"
-#include "platform/Checked.h"
-#include "platform/Exceptions.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Checked.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/NumberFormat.h"
 
 namespace {
 

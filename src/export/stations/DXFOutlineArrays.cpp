@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "export/stations/DXF.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "export/stations/DXF.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "export/stations/DXFGroups.h"
 #include "export/stations/DXFSections.h"
 #include "export/stations/DXFm.h"
-#include "platform/ErrorHandling.h"
-#include "platform/NumberFormat.h"
-#include "platform/Value.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Value.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 Face3D::Face3D(Corner v1, Corner v2, Corner v3, Corner v4, int64_t color, std::string layer)
     : V1(std::move(v1)),

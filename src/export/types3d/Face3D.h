@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // One four-cornered face of the DXF document writer: its corners in space (V1 to V4 in order
 // around the edge), the DXF layer name and the AutoCAD colour number. A face of three corners
