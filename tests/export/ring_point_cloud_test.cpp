@@ -5,9 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "BenchDesign.h"
 #include "ExportDesignTest.h"
 #include "export/pointcloud/RingPointCloud.h"
+#include "export/stations/ExportStations.h"
 #include "export/stations/StationRing3D.h"
+#include "hull/HyTables.h"
+#include "hull/XSMState.h"
+#include "section/SectionBuilder.h"
 
 namespace {
 
@@ -141,6 +146,69 @@ TEST_F(RingPointCloudTest, FailuresAreReportedOnce) {
     points.clear();
     EXPECT_FALSE(Fill([](int64_t, int64_t) { return Section({{0, 1}, {1, 0}, {0, -1}}); }));
     EXPECT_EQ(svc().errorReports.size(), 2u);
+}
+
+// The sample design's own sections: every ring of a kind holds the same even number of
+// points, twice the half's nodes less its two centre-line ends, mirrored pair by pair.
+class SampleRingCloudTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        OpenHullModel(5000);
+    }
+    void TearDown() override {
+        XSM::Reset();
+        Hy::Reset();
+        App::Kavra = KayakInfo();
+        ServicesTest::TearDown();
+    }
+};
+
+TEST_F(SampleRingCloudTest, RingSizesPerKindAndDetail) {
+    struct Case {
+        int64_t kind, detail;
+        int64_t facets;  // the detail table's; the half has facets + 4 nodes
+    };
+    const Case cases[] = {{1, 0, 12},  {1, 50, 48},  {1, 100, 84}, {2, 0, 4},
+                          {2, 50, 24}, {2, 100, 60}, {0, 50, 48},  {3, 50, 48}};
+    for (const Case& c : cases) {
+        std::vector<PolylineG> rings;
+        std::vector<Point3D> points;
+        int64_t facets = 0;
+        ASSERT_TRUE(RingPointCloud::FillRingPointCloud(
+            rings, points, {c.kind, c.detail, &SectionBuilder::CreateRtPolyApproxEqual}, facets));
+        EXPECT_EQ(facets, c.facets);
+        int64_t unused = 0;
+        const std::vector<int64_t> stations =
+            ExportStations::BulkheadCreateLocationsXYZ(c.detail, c.kind, unused);
+        ASSERT_EQ(rings.size(), stations.size()) << c.kind << "/" << c.detail;
+        const int64_t ringSize = 2 * (c.facets + 4) - 2;
+        EXPECT_EQ(static_cast<int64_t>(points.size()),
+                  2 + ringSize * static_cast<int64_t>(rings.size()));
+        for (std::size_t r = 0; r < rings.size(); ++r) {
+            const std::vector<Point>& ring = rings[r].nodes();
+            ASSERT_EQ(static_cast<int64_t>(ring.size()), ringSize) << "station " << stations[r];
+            EXPECT_EQ(ring.front().X, 0);
+            EXPECT_EQ(ring[static_cast<std::size_t>(ringSize / 2)].X, 0);
+            for (int64_t k = 1; k < ringSize / 2; ++k) {
+                const Point& a = ring[static_cast<std::size_t>(k)];
+                const Point& b = ring[static_cast<std::size_t>(ringSize - k)];
+                ASSERT_EQ(b.X, -a.X) << "station " << stations[r] << " node " << k;
+                ASSERT_EQ(b.Y, a.Y);
+            }
+            // Every point of the ring stands at its station.
+            const auto first = points.begin() + 1 + static_cast<std::ptrdiff_t>(r) * ringSize;
+            EXPECT_TRUE(std::all_of(first, first + ringSize, [&](const Point3D& p) {
+                return p.Y == static_cast<double>(stations[r]);
+            }));
+        }
+        EXPECT_EQ(points.front(), (Point3D{0, 0, App::Kavra.rdValue("SeamHtBow")}));
+        EXPECT_EQ(points.back(), (Point3D{0, 5000, App::Kavra.rdValue("SeamHtStern")}));
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
+    // The finest point-cloud detail alone has more than 201 stations.
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{"This may take several minutes to compute."});
 }
 
 TEST(StationRing3DTest, SectionNodesAtTheStation) {

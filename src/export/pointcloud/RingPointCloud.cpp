@@ -42,7 +42,7 @@ bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& poi
     return guarded(
         where::windowMethod("winMain", "FillRingPointCloud"),
         [&] {
-            const std::vector<int64_t> stations = ExportStations::BulkheadCreateLocationsXYZ(
+            const std::vector<int64_t> stations = ExportStations::StationsOfKind(
                 request.detail, request.kind, facetNumRequested);
             if (stations.size() > kStationsWithoutWarning) {
                 TimedMessage::Show("This may take several minutes to compute.", "Be Patient", false,
@@ -55,20 +55,30 @@ bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& poi
                     throw NilObjectException("No section at the station " +
                                              std::to_string(station) + " mm");
                 }
-                if (half->nodeCount() < 2) {
-                    continue;  // a hull end: its tip stands there
-                }
-                rings.push_back(mirroredRing(*half));
-                appendRingPoints(points, rings.back(), station);
+                AppendStationRing(rings, points, *half, station);
             }
-            const double bowHeight = App::Kavra.rdValue("SeamHtBow");
-            const double length = App::Kavra.rdValue("Length");
-            const double sternHeight = App::Kavra.rdValue("SeamHtStern");
-            points.insert(points.begin(), Point3D{0.0, 0.0, bowHeight});
-            points.push_back({0.0, length, sternHeight});
+            AddTips(points);
             return true;
         },
         false);
+}
+
+bool AppendStationRing(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
+                       const PolylineG& half, int64_t station) {
+    if (half.nodeCount() < 2) {
+        return false;  // a hull end: its tip stands there
+    }
+    rings.push_back(mirroredRing(half));
+    appendRingPoints(points, rings.back(), station);
+    return true;
+}
+
+void AddTips(std::vector<Point3D>& points) {
+    const double bowHeight = App::Kavra.rdValue("SeamHtBow");
+    const double length = App::Kavra.rdValue("Length");
+    const double sternHeight = App::Kavra.rdValue("SeamHtStern");
+    points.insert(points.begin(), Point3D{0.0, 0.0, bowHeight});
+    points.push_back({0.0, length, sternHeight});
 }
 
 }  // namespace RingPointCloud

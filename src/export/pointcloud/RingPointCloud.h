@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
+#include "export/pointcloud/SectionSource.h"
 #include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
@@ -13,9 +12,7 @@
 // with a bow tip in front and a stern tip behind.
 namespace RingPointCloud {
 
-// The right half of a station's section with the given number of segments (the section
-// builder's near-equally spaced section); null when it cannot be built (the builder reports).
-using SectionSource = std::function<std::shared_ptr<PolylineG>(int64_t station, int64_t segments)>;
+using SectionSource = PointCloud::SectionSource;
 
 struct Request {
     int64_t kind = 1;     // 1 point clouds, 2 meshes (stations and facets of that kind)
@@ -35,5 +32,14 @@ struct Request {
 // then hold the rings built so far and no tips.
 bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
                         const Request& request, int64_t& facetNumRequested);
+
+// The steps of every ring cloud. Closes a station's right half with its mirror image into the
+// station's ring and appends the ring to rings and its points (x, station, y) to points; a half
+// of fewer than two nodes (a hull end) gives no ring and false.
+bool AppendStationRing(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
+                       const PolylineG& half, int64_t station);
+// Inserts the bow tip (0, 0, "SeamHtBow") in front of the points and appends the stern tip
+// (0, "Length", "SeamHtStern").
+void AddTips(std::vector<Point3D>& points);
 
 }  // namespace RingPointCloud

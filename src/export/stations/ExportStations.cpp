@@ -64,26 +64,29 @@ GapFacets BulkheadGapFacetNum(int64_t detail, int64_t kind) {
 
 std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, int64_t kind,
                                                 int64_t& facetNumRequested) {
-    return guarded(where::windowMethod("winMain", "BulkheadCreateLocationsXYZ"), [&] {
-        const GapFacets row = BulkheadGapFacetNum(detail, kind);
-        facetNumRequested = row.facets;
-        const int64_t step = row.gap * 10;
-        const int64_t length = App::Kavra.riValue("Length");
-        std::vector<int64_t> stations;
-        if (length < 2) {
-            return stations;  // no station lies strictly inside the hull
-        }
-        for (int64_t s = step; s <= length - kEndOffset; s += step) {
-            stations.push_back(s);
-        }
-        for (const char* key : {"Enter", "Leave", "LocMaxSeamWth", "LocMaxWtrWth"}) {
-            addSpecial(stations, App::Kavra.riValue(key), length);
-        }
-        addSpecial(stations, kEndOffset, length);
-        addSpecial(stations, length - kEndOffset, length);
-        std::sort(stations.begin(), stations.end());
-        return stations;
-    });
+    return guarded(where::windowMethod("winMain", "BulkheadCreateLocationsXYZ"),
+                   [&] { return StationsOfKind(detail, kind, facetNumRequested); });
+}
+
+std::vector<int64_t> StationsOfKind(int64_t detail, int64_t kind, int64_t& facetNumRequested) {
+    const GapFacets row = BulkheadGapFacetNum(detail, kind);
+    facetNumRequested = row.facets;
+    const int64_t step = row.gap * 10;
+    const int64_t length = App::Kavra.riValue("Length");
+    std::vector<int64_t> stations;
+    if (length < 2) {
+        return stations;  // no station lies strictly inside the hull
+    }
+    for (int64_t s = step; s <= length - kEndOffset; s += step) {
+        stations.push_back(s);
+    }
+    for (const char* key : {"Enter", "Leave", "LocMaxSeamWth", "LocMaxWtrWth"}) {
+        addSpecial(stations, App::Kavra.riValue(key), length);
+    }
+    addSpecial(stations, kEndOffset, length);
+    addSpecial(stations, length - kEndOffset, length);
+    std::sort(stations.begin(), stations.end());
+    return stations;
 }
 
 }  // namespace ExportStations

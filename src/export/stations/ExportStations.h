@@ -24,5 +24,8 @@ GapFacets BulkheadGapFacetNum(int64_t detail, int64_t kind);
 // no stations; so does a "Length" below 2 (no station lies inside the hull).
 std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, int64_t kind,
                                                 int64_t& facetNumRequested);
+// The same stations for a caller that reports its own failure: a missing design key raises
+// KeyNotFoundException.
+std::vector<int64_t> StationsOfKind(int64_t detail, int64_t kind, int64_t& facetNumRequested);
 
 }  // namespace ExportStations
