@@ -88,4 +88,13 @@ void Append(std::string& out, double value, int decimals) {
     out.append(buf, end);
 }
 
+void AppendShortest(std::string& out, double value) {
+    if (!std::isfinite(value) || value == 0.0) {
+        out += plainText(value);
+        return;
+    }
+    char buf[352];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed).ptr);
+}
+
 }  // namespace DecimalText

@@ -12,4 +12,8 @@ inline constexpr int kMostDecimals = 16;
 
 void Append(std::string& out, double value, int decimals);
 
+// The shortest text that reads back to the same double, in fixed notation, with "0" for
+// negative zero: the plain text of a number in the point-cloud files.
+void AppendShortest(std::string& out, double value);
+
 }  // namespace DecimalText
