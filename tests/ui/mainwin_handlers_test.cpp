@@ -57,24 +57,6 @@ TEST_F(HandlersTest, HelpLabelsOpenTheirTopics) {
     }
 }
 
-TEST_F(HandlersTest, FeaturesOfLaterWorkSayTheyAreNotBuiltYet) {
-    struct Row {
-        std::function<void()> press;
-        std::string message;
-    };
-    const std::string export3D = "3-D export is not built yet.";
-    const std::vector<Row> rows = {
-        {[&] { w().pbPLY()->click(); }, export3D},
-        {[&] { w().pbPLY_Col()->click(); }, export3D},
-        {[&] { w().pbXYZ()->click(); }, export3D},
-    };
-    for (const Row& r : rows) {
-        svc().messages.clear();
-        r.press();
-        EXPECT_EQ(svc().messages, std::vector<std::string>{r.message});
-    }
-}
-
 TEST_F(HandlersTest, DetailSliderReportsTheUsersChangesOnly) {
     SliderNoChange& detail = *w().slCAD_Detail();
     w().ap3D_PointCloudRandom.assign(3, Point3D{1, 2, 3});

@@ -99,10 +99,6 @@ int64_t winMain::designLength() {
     return App::Kavra.riValue("Length");
 }
 
-void winMain::showNotBuiltYet(const std::string& feature) {
-    services().messageBox(feature + " is not built yet.");
-}
-
 template <class C>
 C* winMain::control(const char* name) const {
     QObject* found = findChild<QObject*>(QString::fromLatin1(name));

@@ -29,6 +29,8 @@ class DXF;
 namespace PP {
 class PrintJob;
 }
+struct Point3D_Aray;
+struct PointCloudButton;
 class RadioGroup;
 class SliderNoChange;
 class UpDownArrows;
@@ -266,6 +268,24 @@ class winMain : public QMainWindow {
     // Nothing, always.
     std::optional<std::vector<Triangle3_ix>> TrianglesFromPoint3d();
 
+    // --- Point clouds (the export layer does the work) ---------------------------------------
+    // Computes the scattered cloud of the detail slider's value, after the patience notice, into
+    // ap3D_PointCloudRandom; the cache takes only a finished cloud. False when it failed (and
+    // has been reported), the cache then as it was.
+    bool CalcRandomPointCloud();
+    // The point-cloud writers, each with its tab-separated copy when shiftKeyDown is 2 (which
+    // they set to 0); true when the file was written.
+    bool XYZ_FileCreate(const std::vector<Point3D>& points);
+    bool PLY_FileCreate(const std::vector<Point3D>& points, const std::string& comment);
+    bool PLY_FileCreateColor(const std::vector<Point3D>& points, const std::string& comment);
+    // The region code 0 to 6 of a point, whose colour the colour PLY file gives it.
+    int64_t DeckSideHullWhich(const Point3D& point);
+    // The ring cloud of the point-cloud stations with the height of each ring's widest node.
+    bool FillPointCloudColor(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
+                             std::vector<double>& values);
+    // Random points along the sections of every millimetre station, written as an XYZ file.
+    bool FillPointCloudMoire(std::vector<PolylineG>& sections, std::vector<Point3D>& points);
+
     // The timer that turns a run of resize events into one Resized once the size settles.
     QTimer* resizeSettleTimer() const { return resizeSettle_; }
 
@@ -308,6 +328,12 @@ class winMain : public QMainWindow {
     void FileX_GridY();
     void FileY_GridX();
 
+    // The scattered cloud's parameters from the detail slider; unchanged when it cannot be read.
+    void SliderDetailEffectsPtCloud(int64_t& rawSegments, double& minDistance, int64_t& step);
+    // One press of a point-cloud button: the ring cloud, or with Option the scattered cloud,
+    // written by the button's writer and announced once it is written.
+    void exportPointCloud(const PointCloudButton& button);
+
     // Print group helpers: the print dialog (false when cancelled), and the scale step shown.
     bool askForPrintJob();
     void stepScale(int64_t direction);
@@ -315,9 +341,6 @@ class winMain : public QMainWindow {
 
     // The design's "Length" (whole millimetres).
     static int64_t designLength();
-    // Shows that a feature of the window has not been built yet.
-    static void showNotBuiltYet(const std::string& feature);
-
     QWidget* content_ = nullptr;
     EdgeLocks locks_;
     QSize laidOutSize_;  // the content size the controls were last placed for

@@ -1,14 +1,9 @@
-// The 3-D export group: its help button, the settings the window opens with, and the features
-// that are still to come.
+// The 3-D export group: its help button and the detail slider.
 
 #include "platform/core/ErrorHandling.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/help/ShowHelp.h"
 #include "ui/main/winMain.h"
-
-namespace {
-const std::string kExport3D = "3-D export";
-}  // namespace
 
 // --- 3-D export ------------------------------------------------------------------------------
 
@@ -33,15 +28,3 @@ void winMain::slCAD_Detail_Instance_ValueChanged(SliderNoChange&) {
     guarded(kWhere, [&] { ap3D_PointCloudRandom.clear(); });
 }
 
-void winMain::pbPLY_Pressed() {
-    guarded(where::controlEvent("winMain", "pbPLY", "Pressed"), [] { showNotBuiltYet(kExport3D); });
-}
-
-void winMain::pbPLY_Col_Pressed() {
-    guarded(where::controlEvent("winMain", "pbPLY_Col", "Pressed"),
-            [] { showNotBuiltYet(kExport3D); });
-}
-
-void winMain::pbXYZ_Pressed() {
-    guarded(where::controlEvent("winMain", "pbXYZ", "Pressed"), [] { showNotBuiltYet(kExport3D); });
-}
