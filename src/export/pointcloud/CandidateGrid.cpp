@@ -1,153 +1,134 @@
 #include "export/pointcloud/CandidateGrid.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "platform/Exceptions.h"
 
 namespace {
 
-// A cell number takes 21 bits of the packed key on each axis; numbers are shifted by one so
-// that the neighbours of cell 0 have a key too, and no key is 0.
-constexpr int kBitsPerAxis = 21;
-constexpr int64_t kMostCells = (int64_t{1} << (kBitsPerAxis - 1));
 // Cells a little wider than the minimum distance: a pair of points closer than that distance
-// then never lands two cells apart through the rounding of the cell arithmetic.
+// then never lands two cells apart through the rounding of the cell arithmetic, as long as an
+// axis has no more cells than kMostCellsPerAxis.
 constexpr double kCellMargin = 1.0 + 1e-6;
-constexpr int kFirstTableBits = 12;
-constexpr uint64_t kFibonacciMultiplier = 0x9E3779B97F4A7C15ull;
+constexpr double kMostCellsPerAxis = 1048576.0;
+// Rows for at most this many (and at least 65536) per candidate.
+constexpr double kRowsPerCandidate = 2.0;
+constexpr double kFewestRowsAllowed = 65536.0;
+constexpr std::size_t kShortRow = 48;
 
 bool isFinite(const Point3D& p) {
     return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z);
 }
 
-// The cell number of an offset from the grid's origin, held within the numbers a key holds.
-int64_t cellNumber(double offset, double cellSize) {
-    const double number = std::floor(offset / cellSize);
-    if (!(number > 0.0)) {
-        return 0;
-    }
-    return number >= static_cast<double>(kMostCells) ? kMostCells : static_cast<int64_t>(number);
+int64_t cellsAlong(double extent, double cellSize) {
+    return static_cast<int64_t>(std::floor(extent / cellSize)) + 1;
 }
 
 }  // namespace
 
 CandidateGrid::CandidateGrid(const std::vector<Point3D>& points, double minDistance)
-    : points_(points),
-      minDistanceSquared_(minDistance * minDistance),
-      keys_(std::size_t{1} << kFirstTableBits, 0),
-      cellAt_(std::size_t{1} << kFirstTableBits, kNoCell),
-      shift_(64 - kFirstTableBits) {
-    if (points.size() >= kNoCell) {
+    : points_(points), minDistance_(minDistance), minDistanceSquared_(minDistance * minDistance) {
+    if (points.size() >= std::numeric_limits<uint32_t>::max()) {
         throw InvalidArgumentException("Too many points to thin: " + std::to_string(points.size()));
     }
-    constexpr double kInfinity = std::numeric_limits<double>::infinity();
-    Point3D low{kInfinity, kInfinity, kInfinity};
-    Point3D high{-kInfinity, -kInfinity, -kInfinity};
-    for (const Point3D& p : points) {
-        if (isFinite(p)) {
-            low = {std::min(low.X, p.X), std::min(low.Y, p.Y), std::min(low.Z, p.Z)};
-            high = {std::max(high.X, p.X), std::max(high.Y, p.Y), std::max(high.Z, p.Z)};
-        }
-    }
-    origin_ = std::isfinite(low.X) ? low : Point3D{};
-    const double extent = std::max({high.X - low.X, high.Y - low.Y, high.Z - low.Z, 0.0});
-    // Wider cells when the cloud spans more cells than a key can number; still correct, only
-    // slower, since every close pair still lies in neighbouring cells.
-    cellSize_ = std::max(minDistance * kCellMargin, extent / static_cast<double>(kMostCells - 2));
-
-    // Count the candidates of every cell (cells numbered as first met), then list them cell by
-    // cell in a second pass.
-    std::vector<uint32_t> counts;
-    forEachFiledCandidate([&](std::size_t, uint32_t cell) {
-        if (cell == counts.size()) {
-            counts.push_back(0);
-        }
-        ++counts[cell];
-    });
-    start_.assign(counts.size() + 1, 0);
-    for (std::size_t cell = 0; cell < counts.size(); ++cell) {
-        start_[cell + 1] = start_[cell] + counts[cell];
-    }
-    std::vector<uint32_t>& next = counts;
-    std::copy(start_.begin(), start_.end() - 1, next.begin());
-    members_.resize(start_.back());
-    forEachFiledCandidate(
-        [&](std::size_t i, uint32_t cell) { members_[next[cell]++] = static_cast<uint32_t>(i); });
+    chooseCells(minDistance);
+    fileCandidates();
+    sortRowsByX();
 }
 
-// Calls visit(index, cell) for every finite candidate, with its cell's number (a new number
-// for a cell met first). Neighbouring candidates mostly share a cell, so the last key is
-// remembered.
-template <class Visit>
-void CandidateGrid::forEachFiledCandidate(Visit&& visit) {
-    uint64_t lastKey = 0;
-    uint32_t lastCell = kNoCell;
+void CandidateGrid::chooseCells(double minDistance) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    double lowY = kInfinity, highY = -kInfinity, lowZ = kInfinity, highZ = -kInfinity;
+    for (const Point3D& p : points_) {
+        if (isFinite(p)) {
+            lowY = std::min(lowY, p.Y);
+            highY = std::max(highY, p.Y);
+            lowZ = std::min(lowZ, p.Z);
+            highZ = std::max(highZ, p.Z);
+        }
+    }
+    if (!std::isfinite(lowY)) {
+        lowY = highY = lowZ = highZ = 0.0;  // no finite candidate: one empty row
+    }
+    origin_ = {0.0, lowY, lowZ};
+    const double extentY = highY - lowY;
+    const double extentZ = highZ - lowZ;
+    double cellSize = std::max(
+        {minDistance * kCellMargin, extentY / kMostCellsPerAxis, extentZ / kMostCellsPerAxis});
+    const double mostRows =
+        std::max(kFewestRowsAllowed, kRowsPerCandidate * static_cast<double>(points_.size()));
+    while (static_cast<double>(cellsAlong(extentY, cellSize)) *
+               static_cast<double>(cellsAlong(extentZ, cellSize)) >
+           mostRows) {
+        cellSize *= 2.0;
+    }
+    inverseCellSize_ = 1.0 / cellSize;
+    cellsY_ = cellsAlong(extentY, cellSize);
+    cellsZ_ = cellsAlong(extentZ, cellSize);
+}
+
+int64_t CandidateGrid::cellNumber(double coordinate, double origin, int64_t cells) const {
+    const double number = std::floor((coordinate - origin) * inverseCellSize_);
+    if (!(number > 0.0)) {
+        return 0;
+    }
+    return number >= static_cast<double>(cells - 1) ? cells - 1 : static_cast<int64_t>(number);
+}
+
+int64_t CandidateGrid::rowOf(const Point3D& p) const {
+    return cellNumber(p.Y, origin_.Y, cellsY_) * cellsZ_ + cellNumber(p.Z, origin_.Z, cellsZ_);
+}
+
+// Counts the candidates of every row, then lists them row by row in a second pass.
+void CandidateGrid::fileCandidates() {
+    std::vector<uint32_t> next(static_cast<std::size_t>(cellsY_ * cellsZ_) + 1, 0);
+    for (const Point3D& p : points_) {
+        if (isFinite(p)) {
+            ++next[static_cast<std::size_t>(rowOf(p)) + 1];
+        }
+    }
+    for (std::size_t row = 1; row < next.size(); ++row) {
+        next[row] += next[row - 1];
+    }
+    rowStart_ = next;
+    members_.resize(rowStart_.back());
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        const Point3D& p = points_[i];
-        if (!isFinite(p)) {
+        if (isFinite(points_[i])) {
+            members_[next[static_cast<std::size_t>(rowOf(points_[i]))]++] =
+                static_cast<uint32_t>(i);
+        }
+    }
+}
+
+// Sorts every row by X: insertion sort for the usual short rows, a sort of pairs for long ones
+// (a flat stretch of the surface lying along a row).
+void CandidateGrid::sortRowsByX() {
+    auto x = [&](uint32_t member) { return points_[member].X; };
+    std::vector<std::pair<double, uint32_t>> scratch;
+    for (std::size_t row = 0; row + 1 < rowStart_.size(); ++row) {
+        const uint32_t begin = rowStart_[row];
+        const uint32_t end = rowStart_[row + 1];
+        if (end - begin <= kShortRow) {
+            for (uint32_t k = begin + 1; k < end; ++k) {
+                const uint32_t member = members_[k];
+                uint32_t j = k;
+                for (; j > begin && x(members_[j - 1]) > x(member); --j) {
+                    members_[j] = members_[j - 1];
+                }
+                members_[j] = member;
+            }
             continue;
         }
-        const Cell c = cellOf(p);
-        const uint64_t key = keyOf(c.x, c.y, c.z);
-        if (key != lastKey) {
-            lastKey = key;
-            lastCell = addCell(key);
+        scratch.clear();
+        for (uint32_t k = begin; k < end; ++k) {
+            scratch.emplace_back(x(members_[k]), members_[k]);
         }
-        visit(i, lastCell);
-    }
-}
-
-CandidateGrid::Cell CandidateGrid::cellOf(const Point3D& p) const {
-    return {cellNumber(p.X - origin_.X, cellSize_), cellNumber(p.Y - origin_.Y, cellSize_),
-            cellNumber(p.Z - origin_.Z, cellSize_)};
-}
-
-uint64_t CandidateGrid::keyOf(int64_t x, int64_t y, int64_t z) {
-    return (static_cast<uint64_t>(x + 1) << (2 * kBitsPerAxis)) |
-           (static_cast<uint64_t>(y + 1) << kBitsPerAxis) | static_cast<uint64_t>(z + 1);
-}
-
-std::size_t CandidateGrid::slotOf(uint64_t key) const {
-    const std::size_t mask = keys_.size() - 1;
-    auto slot = static_cast<std::size_t>((key * kFibonacciMultiplier) >> shift_);
-    while (keys_[slot] != 0 && keys_[slot] != key) {
-        slot = (slot + 1) & mask;
-    }
-    return slot;
-}
-
-uint32_t CandidateGrid::cellNumberOf(uint64_t key) const {
-    const std::size_t slot = slotOf(key);
-    return keys_[slot] == key ? cellAt_[slot] : kNoCell;
-}
-
-uint32_t CandidateGrid::addCell(uint64_t key) {
-    std::size_t slot = slotOf(key);
-    if (keys_[slot] == key) {
-        return cellAt_[slot];
-    }
-    if (2 * (cellCount_ + 1) > keys_.size()) {
-        grow();
-        slot = slotOf(key);
-    }
-    keys_[slot] = key;
-    cellAt_[slot] = cellCount_;
-    return cellCount_++;
-}
-
-void CandidateGrid::grow() {
-    std::vector<uint64_t> oldKeys = std::move(keys_);
-    std::vector<uint32_t> oldCells = std::move(cellAt_);
-    keys_.assign(oldKeys.size() * 2, 0);
-    cellAt_.assign(oldKeys.size() * 2, kNoCell);
-    --shift_;
-    for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-        if (oldKeys[i] != 0) {
-            const std::size_t slot = slotOf(oldKeys[i]);
-            keys_[slot] = oldKeys[i];
-            cellAt_[slot] = oldCells[i];
+        std::sort(scratch.begin(), scratch.end());
+        for (uint32_t k = begin; k < end; ++k) {
+            members_[k] = scratch[k - begin].second;
         }
     }
 }

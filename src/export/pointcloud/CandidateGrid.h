@@ -1,18 +1,23 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "export/pointcloud/BlueNoise.h"
 #include "platform/Point.h"
 
-// Every candidate of the blue-noise selection filed in a uniform 3-D grid of cubic cells at
-// least the minimum distance wide: all candidates closer than that distance to a point lie in
-// the point's own cell and the 26 around it. Only occupied cells take room (an open-addressing
-// table from packed cell numbers to cells), and the candidates of a cell are listed together,
-// so the work of a search follows the candidates near the point, not the size of the cloud.
+// Every candidate of the blue-noise selection filed by cells of a uniform grid at least the
+// minimum distance wide, so that the candidates closer than that distance to a point are found
+// among few: a row for every (Y, Z) cell pair of the candidates' bounding box, each listing its
+// candidates sorted by X. A search reads the nine rows of the point's cell and its neighbours and,
+// in each, the run of candidates less than the distance away in X; its work follows the
+// candidates near the point, not the size of the cloud. The rows take room for the box's (Y, Z)
+// cells only; where those would outnumber the candidates a good deal, the cells are made wider,
+// which keeps every close pair in neighbouring rows.
 class CandidateGrid {
   public:
-    // Files the finite candidates; minDistance above 0. More than 4294967295 candidates raise
+    // Files the finite candidates; minDistance above 0. More than 4294967294 candidates raise
     // InvalidArgumentException.
     CandidateGrid(const std::vector<Point3D>& points, double minDistance);
 
@@ -23,52 +28,41 @@ class CandidateGrid {
     void ForEachCandidateCloserThanMinimum(const Point3D& p, Found&& found) const;
 
   private:
-    struct Cell {
-        int64_t x, y, z;
-    };
-    static constexpr uint32_t kNoCell = UINT32_MAX;
-
-    Cell cellOf(const Point3D& p) const;
-    static uint64_t keyOf(int64_t x, int64_t y, int64_t z);
-    // The slot holding the key, or the empty slot where it would go.
-    std::size_t slotOf(uint64_t key) const;
-    // The number of the key's cell, kNoCell when no candidate lies in it.
-    uint32_t cellNumberOf(uint64_t key) const;
-    // The number of the key's cell, a new one when it had none.
-    uint32_t addCell(uint64_t key);
-    void grow();
-    template <class Visit>
-    void forEachFiledCandidate(Visit&& visit);
+    void chooseCells(double minDistance);
+    void fileCandidates();
+    void sortRowsByX();
+    // The cell number of a coordinate on an axis, held within the box.
+    int64_t cellNumber(double coordinate, double origin, int64_t cells) const;
+    int64_t rowOf(const Point3D& p) const;
 
     const std::vector<Point3D>& points_;
     Point3D origin_{};
-    double cellSize_ = 0.0;
+    double inverseCellSize_ = 0.0;
+    double minDistance_ = 0.0;
     double minDistanceSquared_ = 0.0;
-    std::vector<uint64_t> keys_;    // 0: an empty slot
-    std::vector<uint32_t> cellAt_;  // the cell number of the slot's key
-    int shift_ = 0;                 // 64 - log2 of the table size
-    uint32_t cellCount_ = 0;
-    std::vector<uint32_t> start_;    // per cell, where its candidates begin in members_
-    std::vector<uint32_t> members_;  // candidate indices, cell by cell
+    int64_t cellsY_ = 1, cellsZ_ = 1;
+    std::vector<uint32_t> rowStart_;  // per row, where its candidates begin in members_
+    std::vector<uint32_t> members_;   // candidate indices, row by row, by X in a row
 };
-
-#include "export/pointcloud/BlueNoise.h"
 
 template <class Found>
 void CandidateGrid::ForEachCandidateCloserThanMinimum(const Point3D& p, Found&& found) const {
-    const Cell c = cellOf(p);
-    for (int64_t dy = -1; dy <= 1; ++dy) {
-        for (int64_t dz = -1; dz <= 1; ++dz) {
-            for (int64_t dx = -1; dx <= 1; ++dx) {
-                const uint32_t cell = cellNumberOf(keyOf(c.x + dx, c.y + dy, c.z + dz));
-                if (cell == kNoCell) {
-                    continue;
-                }
-                for (uint32_t k = start_[cell]; k < start_[cell + 1]; ++k) {
-                    const uint32_t index = members_[k];
-                    if (BlueNoise::DistanceSquared3D(p, points_[index]) < minDistanceSquared_) {
-                        found(index);
-                    }
+    // A candidate less than the distance away in X lies within these bounds even as rounded.
+    const double lowX = p.X - minDistance_;
+    const double highX = p.X + minDistance_;
+    const int64_t y = cellNumber(p.Y, origin_.Y, cellsY_);
+    const int64_t z = cellNumber(p.Z, origin_.Z, cellsZ_);
+    for (int64_t rowY = std::max<int64_t>(y - 1, 0); rowY <= std::min(y + 1, cellsY_ - 1); ++rowY) {
+        for (int64_t rowZ = std::max<int64_t>(z - 1, 0); rowZ <= std::min(z + 1, cellsZ_ - 1);
+             ++rowZ) {
+            const auto row = static_cast<std::size_t>(rowY * cellsZ_ + rowZ);
+            const uint32_t* const end = members_.data() + rowStart_[row + 1];
+            const uint32_t* k =
+                std::partition_point(members_.data() + rowStart_[row], end,
+                                     [&](uint32_t member) { return points_[member].X < lowX; });
+            for (; k != end && points_[*k].X <= highX; ++k) {
+                if (BlueNoise::DistanceSquared3D(p, points_[*k]) < minDistanceSquared_) {
+                    found(*k);
                 }
             }
         }
