@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "export/pointcloud/CandidateGrid.h"
 #include "platform/Checked.h"
+#include "platform/LargeArrays.h"
 #include "platform/Services.h"
 
 namespace {
@@ -17,7 +18,9 @@ bool isFinite(const Point3D& p) {
 }
 
 std::vector<int64_t> ascendingIndices(std::size_t count) {
-    std::vector<int64_t> indices(count);
+    std::vector<int64_t> indices;
+    ReserveLargeArray(indices, count);
+    indices.resize(count);
     std::iota(indices.begin(), indices.end(), int64_t{0});
     return indices;
 }
@@ -31,8 +34,8 @@ std::optional<std::vector<Point3D>> RawManyPoints(int64_t segments,
     const int64_t length = App::Kavra.riValue("Length");
     std::vector<Point3D> raw;
     if (length > 1) {
-        raw.reserve(static_cast<std::size_t>(length - 1) *
-                    static_cast<std::size_t>(std::max<int64_t>(segments + 2, 1)));
+        ReserveLargeArray(raw, static_cast<std::size_t>(length - 1) *
+                                   static_cast<std::size_t>(std::max<int64_t>(segments + 2, 1)));
     }
     for (int64_t station = 1; station < length; ++station) {
         const std::shared_ptr<PolylineG> section = sections(station, segments);

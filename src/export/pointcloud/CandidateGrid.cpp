@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/LargeArrays.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void CandidateGrid::fileCandidates() {
         next[row] += next[row - 1];
     }
     rowStart_ = next;
+    ReserveLargeArray(members_, rowStart_.back());
     members_.resize(rowStart_.back());
     for (std::size_t i = 0; i < points_.size(); ++i) {
         if (isFinite(points_[i])) {

@@ -42,8 +42,8 @@ bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& poi
     return guarded(
         where::windowMethod("winMain", "FillRingPointCloud"),
         [&] {
-            const std::vector<int64_t> stations = ExportStations::StationsOfKind(
-                request.detail, request.kind, facetNumRequested);
+            const std::vector<int64_t> stations =
+                ExportStations::StationsOfKind(request.detail, request.kind, facetNumRequested);
             if (stations.size() > kStationsWithoutWarning) {
                 TimedMessage::Show("This may take several minutes to compute.", "Be Patient", false,
                                    7);
