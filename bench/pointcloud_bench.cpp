@@ -12,7 +12,7 @@
 #include "export/pointcloud/ArrayTools.h"
 #include "export/pointcloud/BlueNoise.h"
 #include "export/pointcloud/ScatteredPointCloud.h"
-#include "platform/TestServices.h"
+#include "support/TestServices.h"
 #include "section/SectionBuilder.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "ExportDesignTest.h"
 #include "export/pointcloud/BlueNoise.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 namespace {
 

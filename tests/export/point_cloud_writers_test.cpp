@@ -11,7 +11,7 @@
 #include "export/pointcloud/PointRegion.h"
 #include "export/writers/PointCloudPLY.h"
 #include "export/writers/PointCloudXYZ.h"
-#include "hull/HyTables.h"
+#include "hull/curves/HyTables.h"
 
 namespace {
 

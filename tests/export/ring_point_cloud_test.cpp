@@ -10,8 +10,8 @@
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/stations/ExportStations.h"
 #include "export/stations/StationRing3D.h"
-#include "hull/HyTables.h"
-#include "hull/XSMState.h"
+#include "hull/curves/HyTables.h"
+#include "hull/outline/XSMState.h"
 #include "section/SectionBuilder.h"
 
 namespace {

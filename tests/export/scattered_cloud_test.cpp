@@ -13,9 +13,9 @@
 #include "ExportDesignTest.h"
 #include "export/pointcloud/BlueNoise.h"
 #include "export/pointcloud/ScatteredPointCloud.h"
-#include "hull/HyTables.h"
-#include "hull/XSMState.h"
-#include "platform/Exceptions.h"
+#include "hull/curves/HyTables.h"
+#include "hull/outline/XSMState.h"
+#include "platform/core/Exceptions.h"
 #include "section/SectionBuilder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Sorting 3-D points ascending by a primary axis, then a secondary one, then the third.
 namespace ArrayTools {

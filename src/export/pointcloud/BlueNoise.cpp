@@ -5,11 +5,11 @@
 #include <numeric>
 #include <string>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/pointcloud/CandidateGrid.h"
-#include "platform/Checked.h"
-#include "platform/LargeArrays.h"
-#include "platform/Services.h"
+#include "platform/core/Checked.h"
+#include "platform/core/LargeArrays.h"
+#include "platform/core/Services.h"
 
 namespace {
 

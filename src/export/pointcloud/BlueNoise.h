@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "export/pointcloud/SectionSource.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The raw material of the scattered point cloud and its thinning to blue noise: candidates on
 // the right half of the hull at every millimetre station, and a subset of them in which no two

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Exceptions.h"
-#include "platform/LargeArrays.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/LargeArrays.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "export/pointcloud/BlueNoise.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Every candidate of the blue-noise selection filed by cells of a uniform grid at least the
 // minimum distance wide, so that the candidates closer than that distance to a point are found

@@ -5,9 +5,9 @@
 
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/stations/ExportStations.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace ColouredRingCloud {
 

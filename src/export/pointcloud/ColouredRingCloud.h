@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "export/pointcloud/SectionSource.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
 // The ring point cloud of the point-cloud stations with one height per ring: the height of the

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/writers/PointCloudXYZ.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 #include "util/FileTools.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "export/pointcloud/SectionSource.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
 // A random point cloud along the sections of every millimetre station: the right halves of the

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
+#include "hull/curves/HyTables.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // Where a point of the hull surface lies, for the colour of the colour point cloud: below, on or
 // above the waterline, on or above the seam, and above the seam on which half.

@@ -5,11 +5,11 @@
 
 #include "export/pointcloud/ArrayTools.h"
 #include "export/pointcloud/BlueNoise.h"
-#include "hull/HyTables.h"
-#include "platform/Checked.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Exceptions.h"
-#include "platform/UlpEquality.h"
+#include "hull/curves/HyTables.h"
+#include "platform/core/Checked.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/UlpEquality.h"
 
 namespace {
 

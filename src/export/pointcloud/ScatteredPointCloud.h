@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "export/pointcloud/SectionSource.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The scattered point cloud: both halves of the hull surface covered evenly at random. A dense
 // raw cloud (a section at every millimetre station) is thinned to blue noise, points along the

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/App.h"
+#include "design/OpenDesign.h"
 #include "export/writers/DecimalText.h"
+#include "text/RtrnDateString.h"
 #include "util/FileTools.h"
-#include "util/RtrnDateString.h"
 
 namespace {
 

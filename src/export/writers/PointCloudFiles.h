@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // What the point-cloud writers share: placing a file and its tab-separated copy, and the rows
 // of numbers.

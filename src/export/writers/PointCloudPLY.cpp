@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "export/writers/PointCloudFiles.h"
-#include "hull/HyTables.h"
-#include "platform/ErrorHandling.h"
-#include "platform/Services.h"
+#include "hull/curves/HyTables.h"
+#include "platform/core/ErrorHandling.h"
+#include "platform/core/Services.h"
 
 namespace {
 

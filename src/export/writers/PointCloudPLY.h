@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "export/pointcloud/PointRegion.h"
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 // The ASCII PLY point clouds: plain (x, y, z) and coloured (x, y, z, red, green, blue).
 namespace PointCloudPLY {

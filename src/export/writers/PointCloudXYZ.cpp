@@ -1,7 +1,7 @@
 #include "export/writers/PointCloudXYZ.h"
 
 #include "export/writers/PointCloudFiles.h"
-#include "platform/ErrorHandling.h"
+#include "platform/core/ErrorHandling.h"
 
 namespace {
 

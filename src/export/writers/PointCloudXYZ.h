@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Point.h"
+#include "platform/core/Point.h"
 
 namespace PointCloudXYZ {
 

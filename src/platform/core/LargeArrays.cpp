@@ -1,4 +1,4 @@
-#include "platform/LargeArrays.h"
+#include "platform/core/LargeArrays.h"
 
 #include <cstdint>
 
