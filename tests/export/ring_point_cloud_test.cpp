@@ -156,12 +156,6 @@ class SampleRingCloudTest : public ServicesTest {
         ServicesTest::SetUp();
         OpenHullModel(5000);
     }
-    void TearDown() override {
-        XSM::Reset();
-        Hy::Reset();
-        App::Kavra = KayakInfo();
-        ServicesTest::TearDown();
-    }
 };
 
 TEST_F(SampleRingCloudTest, RingSizesPerKindAndDetail) {

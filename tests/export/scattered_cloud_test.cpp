@@ -240,12 +240,6 @@ class SampleScatteredTest : public ServicesTest, public ::testing::WithParamInte
         ServicesTest::SetUp();
         OpenHullModel(5000);
     }
-    void TearDown() override {
-        XSM::Reset();
-        Hy::Reset();
-        App::Kavra = KayakInfo();
-        ServicesTest::TearDown();
-    }
 };
 
 TEST_P(SampleScatteredTest, EvenlySpreadSymmetricSortedAndWithoutRepeats) {
