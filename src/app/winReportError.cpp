@@ -1,6 +1,7 @@
 #include "app/winReportError.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "platform/core/Checked.h"
@@ -79,13 +80,20 @@ QLabel* winReportError::labMessage() const {
 }
 
 void presentErrorReport(const std::string& report) {
-    auto* window = new winReportError(report);
-    if (!window->built()) {
-        delete window;
-        return;
+    // One report window at a time: a report that comes while it is open takes its place there.
+    static QPointer<winReportError> open;
+    if (open && open->isVisible()) {
+        open->labMessage()->setText(QString::fromStdString(report));
+    } else {
+        auto* window = new winReportError(report);
+        if (!window->built()) {
+            delete window;
+            return;
+        }
+        open = window;
     }
-    window->show();  // brings it to the front; the window is not modal
-    window->raise();
+    open->show();  // brings it to the front; the window is not modal
+    open->raise();
 }
 
 void installErrorReportWindow(QtServices& services) {

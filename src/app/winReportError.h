@@ -7,8 +7,8 @@
 class QLabel;
 class QtServices;
 
-// The error-report window: a new, non-modal window per unexpected exception, showing the
-// report in a selectable label. It deletes itself when closed.
+// The error-report window: a non-modal window showing the report of an unexpected exception in
+// a selectable label. It deletes itself when closed.
 class winReportError : public QWidget {
     Q_OBJECT
   public:
@@ -33,8 +33,9 @@ class winReportError : public QWidget {
     bool built_ = false;
 };
 
-// Shows a report in a new winReportError. A window whose construction failed has already been
-// reported (ErrorHandling keeps that report from opening another window) and is discarded.
+// Shows a report in the open winReportError, or in a new one when none is open: report windows
+// never stack. A window whose construction failed has already been reported (ErrorHandling keeps
+// that report from opening another window) and is discarded.
 void presentErrorReport(const std::string& report);
 
 // Makes the error-report window the way the Qt services show unexpected-exception reports.

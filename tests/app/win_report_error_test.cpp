@@ -96,13 +96,21 @@ TEST_F(ReportWindow, QtServicesShowReportsInTheWindowOnceInstalled) {
     QtServices qt;
     installErrorReportWindow(qt);
     qt.showErrorReport("first");
+    ASSERT_EQ(openReportWindows().size(), 1u);
+    EXPECT_EQ(openReportWindows()[0]->labMessage()->text(), "first");
+
+    // Report windows never stack: the next report takes the open window's place.
     qt.showErrorReport("second");
-    const auto windows = openReportWindows();
-    ASSERT_EQ(windows.size(), 2u);  // a new, independent window per report
-    std::vector<QString> texts = {windows[0]->labMessage()->text(),
-                                  windows[1]->labMessage()->text()};
-    std::sort(texts.begin(), texts.end());
-    EXPECT_EQ(texts, (std::vector<QString>{"first", "second"}));
+    auto windows = openReportWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->labMessage()->text(), "second");
+
+    // Once the window is closed, the next report opens a window again.
+    windows[0]->close();
+    qt.showErrorReport("third");
+    windows = openReportWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->labMessage()->text(), "third");
 }
 
 TEST_F(ReportWindow, HandleExceptionShowsTheReportText) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "polyline/PolylineG.h"
@@ -224,7 +225,17 @@ TEST_F(PolylineTest, AMissingNodeArrayIsReportedNotCrashed) {
     p.CalcAncillaryData();
     p.EmptyAll();
     EXPECT_TRUE(reportedFailure("CalcAllSegLength"));
-    EXPECT_TRUE(reportedFailure("CalcMaxMinXY_Point"));
     EXPECT_TRUE(reportedFailure("EmptyAll"));
-    EXPECT_EQ(svc().errorReports.size(), 3u);
+    // Both steps of CalcAncillaryData fail within one computation: the second report is logged,
+    // not shown in a second window.
+    EXPECT_EQ(svc().errorReports.size(), 2u);
+    EXPECT_EQ(std::count_if(svc().logLines.begin(), svc().logLines.end(),
+                            [](const std::string& line) {
+                                return line.find("in PolylineG.CalcMaxMinXY_Point") !=
+                                       std::string::npos;
+                            }),
+              1);
+    EXPECT_NE(std::find(svc().logLines.begin(), svc().logLines.end(),
+                        "Exception - PolylineG.CalcMaxMinXY_Point"),
+              svc().logLines.end());
 }

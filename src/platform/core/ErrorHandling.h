@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Location.h"
+#include "platform/core/OneComputation.h"
 
 namespace ErrorHandling {
 
@@ -30,11 +31,13 @@ std::string Type(const std::exception& e);
 // its default result.
 void reportFailure(const Location& where, const std::exception& e, bool writeLog = true);
 
+// Each guarded call is a computation of its own unless it runs inside one (OneComputation).
 // The result type is always the body's: the fallback converts to it (a fallback of 0 for a
 // body that returns a double must not turn the result into an int).
 template <class Body, class Result = std::invoke_result_t<Body>>
 requires(!std::is_void_v<Result>) Result
     guarded(const Location& where, Body&& body, std::type_identity_t<Result> fallback = Result{}) {
+    OneComputation computation;
     try {
         return std::forward<Body>(body)();
     } catch (const std::exception& e) {
@@ -46,6 +49,7 @@ requires(!std::is_void_v<Result>) Result
 template <class Body>
 requires std::is_void_v<std::invoke_result_t<Body>>
 void guarded(const Location& where, Body&& body) {
+    OneComputation computation;
     try {
         std::forward<Body>(body)();
     } catch (const std::exception& e) {

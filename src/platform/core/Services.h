@@ -44,7 +44,7 @@ struct TextSize {
 };
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Notices and diagnostics.
@@ -56,7 +56,7 @@ public:
 
     // Clock and chance.
     virtual LocalDateTime now() = 0;
-    virtual double randomNumber() = 0;  // uniform in [0, 1)
+    virtual double randomNumber() = 0;                             // uniform in [0, 1)
     virtual int64_t randomInRange(int64_t low, int64_t high) = 0;  // both ends included
 
     // Keyboard state at the moment of the call. Option is Alt, or Ctrl on desktops that keep
@@ -82,7 +82,9 @@ public:
                                  double pointSize, bool bold) = 0;
 };
 
-// The installed services. Before anything is installed, a headless fallback that logs to stderr.
+// The installed services, seen through the filter of OneComputation (a message repeated within one
+// computation is logged instead of shown again). Before anything is installed, a headless
+// fallback.
 Services& services();
 // Installs new services and returns the previous ones (so tests can restore them).
 std::unique_ptr<Services> installServices(std::unique_ptr<Services> next);
