@@ -57,14 +57,35 @@ TEST_F(StationValuesTest, AnglesAreComputedFromTenMillimetresOn) {
     }
 }
 
-TEST_F(StationValuesTest, ShallowStationKeepsTheDesignAnglesInItsLargestArea) {
-    SetStation({-8, 104, 10, 10, 100});  // |drft| under 10: both station angles 0
+// The largest straight-sided section is the quadrangle that the station's own angle lines bound
+// (keel edge, (4, 0), waterline edge, their meeting point), whether the station keeps the design
+// angles, caps them or zeroes them: the bottom types built on it then hold the area asked.
+TEST_F(StationValuesTest, TheLargestAreaIsBoundedByTheStationsOwnAngleLines) {
+    struct Row {
+        const char* what;
+        StationInput in;
+    };
+    const std::vector<Row> rows = {
+        {"kept", {-100, 204, 10, 10, 100}},
+        {"side angle capped", {-100, 204, 0, 80, 100}},
+        {"bottom angle capped", {-300, 60, 60, 0, 100}},
+        {"both capped", {-98, 80, 89, 89, 100}},
+        {"zeroed: too shallow", {-8, 104, 10, 10, 100}},
+        {"zeroed: too narrow", {-100, 12, 30, 30, 100}},
+    };
+    for (const Row& row : rows) {
+        SetStation(row.in);
+        HUWV::CalcValues(kStation);
+        const double quadrangle = PolygonArea({HUWV::pDraftEdgeMinArea,
+                                               {4, 0},
+                                               HUWV::pLateralEdgeWaterline,
+                                               HUWV::pOppositeIntersect});
+        EXPECT_NEAR(HUWV::halfMaxAreaPossible - HUWV::halfMinArea, quadrangle, 1e-6 * quadrangle)
+            << row.what;
+    }
+    SetStation({-8, 104, 10, 10, 100});  // both station angles 0: the whole rectangle
     HUWV::CalcValues(kStation);
-    EXPECT_EQ(HUWV::angBottomRad, 0);
-    EXPECT_EQ(HUWV::angSideRad, 0);
-    EXPECT_NEAR(HUWV::pOppositeIntersect.X, 104, 1e-9);
-    EXPECT_NEAR(HUWV::pOppositeIntersect.Y, -8, 1e-9);
-    EXPECT_LT(HUWV::halfMaxAreaPossible, 104 * 8.0);  // not the whole rectangle
+    EXPECT_EQ(HUWV::halfMaxAreaPossible, 100 * 8.0 + 4 * 8.0);
 }
 
 TEST_F(StationValuesTest, OutsideStationsChangeNothing) {

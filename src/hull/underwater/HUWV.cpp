@@ -74,6 +74,16 @@ void StorePoints() {
     pMiddleDiagonal = {(halfMinKeel + halfWLW) / 2, drft / 2};
 }
 
+// The angle, in degrees, that the largest straight-sided section is bounded by: the station's own
+// angle line. Where the station keeps the design angle, the design's degrees themselves; where it
+// caps or zeroes it, the capped angle, so that the largest section is the one the station's lines
+// actually bound and the bottom types built on it (11 and 12) hold the area the curve asks.
+double boundingDegrees(double designDegrees, double stationRadians) {
+    return stationRadians == designDegrees * UW::kDegreesToRadians
+               ? designDegrees
+               : stationRadians * UW::kRadiansToDegrees;
+}
+
 }  // namespace
 
 double StationBottomAngle() {
@@ -109,15 +119,17 @@ void CalcValues(int64_t positionMM) {
         halfWLW = static_cast<double>(checked::at(Hy::waL, positionMM)) / 100;
         drft = static_cast<double>(checked::at(Hy::htHP, positionMM)) / 100;
         halfMinKeel = UW::kHalfMinKeel;
-        halfWLW = std::max(halfWLW, 6.0);
+        halfWLW = std::max(halfWLW, UW::kLeastHalfWaterline);
         wthPastMinKeel = halfWLW - 4;
         AngBottomRadActual();
         AngSideRadActual();
         const double depth = std::abs(drft);
         halfMinArea = 4 * depth;
         halfUWA_PastMinKeel = halfUnderWA - halfMinArea;
-        const double bottomDegrees = Hy::DesignBottomAngleDegree();
-        const double sideDegrees = Hy::DesignSideAngleDegree();
+        const double bottomDegrees =
+            boundingDegrees(Hy::DesignBottomAngleDegree(), angBottomRad);
+        const double sideDegrees =
+            boundingDegrees(Hy::DesignSideAngleDegree(), angSideRad);
         halfMaxAreaPossible = MathRtrnDou::AreaQuadRtAng_AdjAngSide1_AdjAngSide2(
                                   bottomDegrees, depth, sideDegrees, wthPastMinKeel) +
                               halfMinArea;

@@ -7,6 +7,9 @@ namespace UW {
 
 // Half-width of the minimum flat keel, millimetres.
 inline constexpr double kHalfMinKeel = 4;
+// The least waterline half-breadth of a solved section, millimetres: the section ends there on
+// the waterline however narrow the waterline curve is.
+inline constexpr double kLeastHalfWaterline = 6;
 // Marks a point field the outline does not have; readers test X alone.
 inline constexpr double kNoPoint = 99999999.0;
 // The exit-angle cap (the decimal, not pi/3).
