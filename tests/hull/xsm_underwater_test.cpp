@@ -56,10 +56,13 @@ TEST_F(XsmUnderwaterTest, FixedOutlines) {
     };
     const std::vector<Row> rows = {
         {6, 250, {{250, 0}, {4, -100}, {0, -100}}},
-        {6, 2.5, {{4, 0}, {4, -100}, {0, -100}}},  // never inside the minimum keel
+        // A narrower waterline ends where the solver ends the section: at its least 6 mm.
+        {6, 2.5, {{6, 0}, {4, -100}, {0, -100}}},
+        {6, 5.99, {{6, 0}, {4, -100}, {0, -100}}},
+        {6, 6.01, {{6.01, 0}, {4, -100}, {0, -100}}},
         {0, 250, {{250, 0}, {4, 0}, {4, -100}, {0, -100}}},
-        {0, 4, {{4, 0}, {4, -100}, {0, -100}}},
-        {0, 3, {{4, 0}, {4, -100}, {0, -100}}},
+        {0, 4, {{6, 0}, {4, 0}, {4, -100}, {0, -100}}},
+        {0, 3, {{6, 0}, {4, 0}, {4, -100}, {0, -100}}},
     };
     for (const Row& row : rows) {
         SetStation(kInside, {300, 150, row.waterline, -100, 300});

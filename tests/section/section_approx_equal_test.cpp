@@ -105,8 +105,8 @@ TEST_F(SectionApproxEqualTest, AtTheEndsOfTheUnderwaterSpan) {
 }
 
 TEST_F(SectionApproxEqualTest, WaterlineInsideTheMinimumKeelStillGivesNPlusTwo) {
-    // The side ends on the waterline at 2.5 mm, the underwater part starts at 4 mm: both ends
-    // stay, joined by one segment of the section.
+    // A waterline of 2.5 mm: the side ends where the solved underwater part begins, at the
+    // solver's least waterline half-breadth of 6 mm, so the two parts share one node.
     const int64_t p = 2500;
     Patch<int64_t> narrow(TableEntry(Hy::waL, p), 250);
     for (int64_t deck = 0; deck <= 3; ++deck) {
@@ -119,8 +119,8 @@ TEST_F(SectionApproxEqualTest, WaterlineInsideTheMinimumKeelStillGivesNPlusTwo) 
                 const std::vector<Point>& nodes = section->nodes();
                 EXPECT_EQ(static_cast<int64_t>(nodes.size()), n + 2)
                     << "deck " << deck << " side " << side << " n " << n;
-                EXPECT_EQ(std::count(nodes.begin(), nodes.end(), Point{2.5, 0}), 1);
-                EXPECT_EQ(std::count(nodes.begin(), nodes.end(), Point{4, 0}), 1);
+                EXPECT_EQ(std::count(nodes.begin(), nodes.end(), Point{6, 0}), 1);
+                EXPECT_EQ(std::count(nodes.begin(), nodes.end(), Point{2.5, 0}), 0);
             }
         }
     }
@@ -129,8 +129,10 @@ TEST_F(SectionApproxEqualTest, WaterlineInsideTheMinimumKeelStillGivesNPlusTwo) 
 TEST_F(SectionApproxEqualTest, TooFewSegmentsAreRaisedToOnePerPartAndGap) {
     EXPECT_EQ(SectionBuilder::CreateRtPolyApproxEqual(2500, 1)->nodeCount(), 3 + 2);
     EXPECT_EQ(SectionBuilder::CreateRtPolyApproxEqual(kEnter, 1)->nodeCount(), 2 + 2);
+    // A waterline inside the solver's least half-breadth leaves no gap between side and
+    // underwater part.
     Patch<int64_t> narrow(TableEntry(Hy::waL, 2500), 250);
-    EXPECT_EQ(SectionBuilder::CreateRtPolyApproxEqual(2500, 3)->nodeCount(), 4 + 2);
+    EXPECT_EQ(SectionBuilder::CreateRtPolyApproxEqual(2500, 3)->nodeCount(), 3 + 2);
 }
 
 TEST_F(SectionApproxEqualTest, UnknownTypes) {

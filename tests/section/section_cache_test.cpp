@@ -53,7 +53,11 @@ TEST_F(SectionCacheTest, UnderwaterPartFromTheSolverInsideTheSpan) {
     const std::vector<Point> nodes = Section(p);
     const std::vector<Point>& underwater = XSM::polyUW->nodes();
     ASSERT_GT(underwater.size(), 2u);
-    EXPECT_EQ(underwater.front(), (Point{std::max(Hull(Hy::waL, p), 4.0), 0}));
+    // Next to "Enter" the waterline is narrower than the solver's least half-breadth of 6 mm,
+    // where the solved section and so the side end.
+    ASSERT_LT(Hull(Hy::waL, p), 6.0);
+    EXPECT_NEAR(underwater.front().X, 6, 1e-6);
+    EXPECT_NEAR(underwater.front().Y, 0, 1e-6);
     EXPECT_EQ(underwater.back(), (Point{0, Hull(Hy::htHP, p)}));
     EXPECT_EQ(nodes.back(), underwater.back());
 }

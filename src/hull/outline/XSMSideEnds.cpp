@@ -20,7 +20,7 @@ struct SideEnds {
 SideEnds readSideEnds(int64_t p) {
     const double seamBreadth = station::Millimetres(Hy::smB, p);
     const double seamHeight = station::Millimetres(Hy::smS, p);
-    const double waterline = station::Millimetres(Hy::waL, p);
+    const double waterline = station::WaterlineEdge(p);
     const double hullProfile = station::Millimetres(Hy::htHP, p);
     const bool inside = station::InWaterlineSpan(p);
     return {{seamBreadth, seamHeight},

@@ -145,7 +145,7 @@ void CalcSideStraight(int64_t p) {
         InitializeBezPolyData();
         sideStraightSuperior->Set(seam, superior, j2, j1);
 
-        const Point waterEdge{station::Millimetres(Hy::waL, p), 0.0};
+        const Point waterEdge{station::WaterlineEdge(p), 0.0};
         const Point keelEdge{kMinKeelHalfWidth, station::Millimetres(Hy::htHP, p)};
         const Point lower = station::InWaterlineSpan(p) ? waterEdge : keelEdge;
         const double e = station::UnderwaterRecord(p).exitAng;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "hull/curves/HyStationDesign.h"
 #include "hull/curves/HyTables.h"
+#include "hull/underwater/UWConstants.h"
 #include "hull/underwater/UWXSTable.h"
 #include "platform/core/Checked.h"
 
@@ -30,6 +32,14 @@ inline bool InUnderwaterSpan(int64_t p) {
         return false;
     }
     return p < Hy::DesignLeave();
+}
+
+// Where the section meets the waterline: the waterline half-breadth, held inside the underwater
+// span at the least half-breadth the underwater solver works with, so that the side ends where
+// the solved underwater section begins.
+inline double WaterlineEdge(int64_t p) {
+    const double halfBreadth = Millimetres(Hy::waL, p);
+    return InUnderwaterSpan(p) ? std::max(halfBreadth, UW::kLeastHalfWaterline) : halfBreadth;
 }
 
 // The station's record of the underwater table.

@@ -39,7 +39,7 @@ std::vector<Point> arcPoints(const UWArea& r, int64_t n) {
 // Keel side first, as the solver describes the half-section.
 std::vector<Point> keelFirstOutline(const UWArea& r, int64_t p, int64_t n) {
     const double h = station::Millimetres(Hy::htHP, p);
-    const double w = station::Millimetres(Hy::waL, p);
+    const double w = station::WaterlineEdge(p);
     const Point keelCentre{0.0, h};
     const Point keelEdge{kMinKeelHalfWidth, h};
     const Point waterEdge{std::max(w, kMinKeelHalfWidth), 0.0};
