@@ -149,8 +149,9 @@ TEST_F(ChooseDesignTest, EachRefusalShowsItsMessageAndLeavesTheRecordEmpty) {
          kCannotUse + "\"DeckPts\" has the position 1740 after 2345; positions must ascend "
                       "strictly."},
         {"refuse_deckpts_outside.txt",
-         kCannotUse + "\"DeckPts\" has the position 5000, which is not between 0 and \"Length\" "
-                      "(5000)."},
+         kCannotUse + "\"DeckPts\" has the position 5000, which is not between 10 and 4990: "
+                      "the deck profile needs its points at least 10 mm from the bow and the "
+                      "stern."},
         {"refuse_deckpts_not_whole.txt",
          kCannotUse + "\"DeckPts\" holds \"1740.5\", which is not a whole number."},
     };

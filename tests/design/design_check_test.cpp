@@ -58,6 +58,12 @@ TEST_F(DesignCheckTest, EveryReadKeyMustBePresentAndOfItsKind) {
 }
 
 TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
+    const std::string deckEnds =
+        ", which is not between 10 and 4990: the deck profile needs its points at least 10 mm "
+        "from the bow and the stern.";
+    const std::string deckHeight =
+        " mm, but a deck height must lie above the waterline (above 0) and at most \"Length\" "
+        "(5000).";
     const std::vector<Case> cases = {
         {"not an object", [](Json& d) { d = Json::array(); }, "The design is not a JSON object."},
         {"null", [](Json& d) { d["SideType"] = nullptr; },
@@ -74,8 +80,8 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
          "\"Length\" is 0, but it must be above zero."},
         {"Length negative", [](Json& d) { d["Length"] = -5000; },
          "\"Length\" is -5000, but it must be above zero."},
-        {"Length rounding to zero", [](Json& d) { d["Length"] = 0.4; },
-         "\"Length\" is 0.4, which counts as 0, but it must be above zero."},
+        {"Length with a fraction", [](Json& d) { d["Length"] = 0.4; },
+         "\"Length\" is 0.4, but it must be a whole number of millimetres."},
         {"Draft zero", [](Json& d) { d["Draft"] = 0; },
          "\"Draft\" is 0, but it must be above zero."},
         {"MaxWtrWth negative", [](Json& d) { d["MaxWtrWth"] = -530; },
@@ -112,11 +118,22 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
         {"fraction", [](Json& d) { d["DeckPts"] = "60,430.5"; },
          "\"DeckPts\" holds \"430.5\", which is not a whole number."},
         {"position at the bow", [](Json& d) { d["DeckPts"] = "0,430"; },
-         "\"DeckPts\" has the position 0, which is not between 0 and \"Length\" (5000)."},
+         "\"DeckPts\" has the position 0" + deckEnds},
         {"position before the bow", [](Json& d) { d["DeckPts"] = "-10,430"; },
-         "\"DeckPts\" has the position -10, which is not between 0 and \"Length\" (5000)."},
+         "\"DeckPts\" has the position -10" + deckEnds},
         {"position at the stern", [](Json& d) { d["DeckPts"] = "60,430,5000,200"; },
-         "\"DeckPts\" has the position 5000, which is not between 0 and \"Length\" (5000)."},
+         "\"DeckPts\" has the position 5000" + deckEnds},
+        {"position 9 mm from the bow", [](Json& d) { d["DeckPts"] = "9,430"; },
+         "\"DeckPts\" has the position 9" + deckEnds},
+        {"position 1 mm from the stern",
+         [](Json& d) { d["DeckPts"] = "60,430,1740,360,2345,310,2800,270,3040,340,4999,200"; },
+         "\"DeckPts\" has the position 4999" + deckEnds},
+        {"deck height below the waterline", [](Json& d) { d["DeckPts"] = "60,-5"; },
+         "\"DeckPts\" has the height -5 at 60" + deckHeight},
+        {"deck height on the waterline", [](Json& d) { d["DeckPts"] = "60,430,1740,0"; },
+         "\"DeckPts\" has the height 0 at 1740" + deckHeight},
+        {"deck height beyond the hull's length", [](Json& d) { d["DeckPts"] = "60,5001"; },
+         "\"DeckPts\" has the height 5001 at 60" + deckHeight},
         {"descending", [](Json& d) { d["DeckPts"] = "1740,360,60,430"; },
          "\"DeckPts\" has the position 60 after 1740; positions must ascend strictly."},
         {"repeated position", [](Json& d) { d["DeckPts"] = "60,430,60,400"; },
@@ -144,14 +161,21 @@ TEST_F(DesignCheckTest, ValuesTheHullCannotWorkWithAreRefused) {
     const std::vector<Case> cases = {
         {"Length below 400", [](Json& d) { d["Length"] = 399; },
          "\"Length\" is 399 mm, but it must be at least 400 mm."},
-        {"Length counting as 399", [](Json& d) { d["Length"] = 399.4; },
-         "\"Length\" is 399.4 mm, which counts as 399, but it must be at least 400 mm."},
+        {"Length with a fraction below 400", [](Json& d) { d["Length"] = 399.4; },
+         "\"Length\" is 399.4, but it must be a whole number of millimetres."},
         {"Length a step too long", [](Json& d) { d["Length"] = 20001; },
          "\"Length\" is 20001 mm" + tooLong},
-        {"Length counting as 20001", [](Json& d) { d["Length"] = 20000.5; },
-         "\"Length\" is 20000.5 mm, which counts as 20001" + tooLong},
+        {"Length with a fraction above 20000", [](Json& d) { d["Length"] = 20000.5; },
+         "\"Length\" is 20000.5, but it must be a whole number of millimetres."},
         {"Length of gigabytes", [](Json& d) { d["Length"] = 1e9; },
-         "\"Length\" is 1000000000.0 mm, which counts as 1000000000" + tooLong},
+         "\"Length\" is 1000000000.0 mm" + tooLong},
+        {"Length counting as 400 with the waterline inside",
+         [](Json& d) {
+             d["Length"] = 399.5, d["Enter"] = 10, d["Leave"] = 390, d["LocMaxArea"] = 200;
+             d["LocMaxWtrWth"] = 200, d["LocMaxSeamWth"] = 200, d["HullStartFlat"] = 100;
+             d["HullEndFlat"] = 300, d["DeckPts"] = "60,300";
+         },
+         "\"Length\" is 399.5, but it must be a whole number of millimetres."},
         {"no underwater station", [](Json& d) { d["Enter"] = 2000, d["Leave"] = 2001; },
          "\"Leave\" (2001) must be at least 2 mm after \"Enter\" (2000)."},
         {"LocMaxArea before Enter", [](Json& d) { d["LocMaxArea"] = 228; },
@@ -222,18 +246,153 @@ TEST_F(DesignCheckTest, ValuesTheHullCannotWorkWithAreRefused) {
     }
 }
 
+// Designs a builder could write by hand that once opened to floods of messages, stacked error
+// reports, failed deck profiles, overflowing arithmetic or sections of the wrong area: each is
+// refused with one message naming the value. (The built-in design: Length 5000, Enter 229,
+// Leave 4966, Draft 98, MaxWtrWth 530, MaxSeamWth 580.)
+TEST_F(DesignCheckTest, ValuesThatOnceBrokeTheStartUpAreRefused) {
+    const std::string sideKinds =
+        ", but it must be 0 (hollow), 1 (straight), 2 (Bezier) or 3 (sponson).";
+    const std::string deckKinds =
+        ", but it must be 0 (elliptic), 1 (arched), 2 (Bezier) or 3 (arc).";
+    const std::string underwaterAngle = ", but it must be at least 0 and below 90.";
+    const std::string atMostLength = " mm, but it must be at most \"Length\" (5000).";
+    const std::string smoothEnter =
+        ", but the smoothing of the exit angles needs it between 2 and 4699 on a hull of "
+        "\"Length\" 5000.";
+    const std::string smoothLeave =
+        ", but the smoothing of the exit angles needs it between 301 and 4998 on a hull of "
+        "\"Length\" 5000.";
+    const std::string box =
+        ", but a hull of \"MaxWtrWth\" (530) and \"Draft\" (98) between \"Enter\" (229) and "
+        "\"Leave\" (4966) holds at most 246040 cm3 below the waterline.";
+    const std::string aboveWater =
+        ", but the hull profile's control points above the water must lie at or above the "
+        "waterline (0).";
+    const std::vector<Case> cases = {
+        {"side type beyond the kinds", [](Json& d) { d["SideType"] = 7; },
+         "\"SideType\" is 7" + sideKinds},
+        {"side type below the kinds", [](Json& d) { d["SideType"] = -1; },
+         "\"SideType\" is -1" + sideKinds},
+        {"side type between two kinds", [](Json& d) { d["SideType"] = 2.5; },
+         "\"SideType\" is 2.5" + sideKinds},
+        {"deck type beyond the kinds", [](Json& d) { d["DeckType"] = 7; },
+         "\"DeckType\" is 7" + deckKinds},
+        {"deck type below the kinds", [](Json& d) { d["DeckType"] = -1; },
+         "\"DeckType\" is -1" + deckKinds},
+        {"deck type between two kinds", [](Json& d) { d["DeckType"] = 2.5; },
+         "\"DeckType\" is 2.5" + deckKinds},
+        {"seam height at the bow below the water", [](Json& d) { d["SeamHtBow"] = -10; },
+         "\"SeamHtBow\" is -10, but it must be above zero."},
+        {"seam height at the stern on the water", [](Json& d) { d["SeamHtStern"] = 0.0; },
+         "\"SeamHtStern\" is 0.0, but it must be above zero."},
+        {"side angle of -90", [](Json& d) { d["SideAngleDegree"] = -90; },
+         "\"SideAngleDegree\" is -90" + underwaterAngle},
+        {"side angle of -30", [](Json& d) { d["SideAngleDegree"] = -30; },
+         "\"SideAngleDegree\" is -30" + underwaterAngle},
+        {"side angle of 90", [](Json& d) { d["SideAngleDegree"] = 90; },
+         "\"SideAngleDegree\" is 90" + underwaterAngle},
+        {"bottom angle a little below 0", [](Json& d) { d["BottomAngleDegree"] = -0.5; },
+         "\"BottomAngleDegree\" is -0.5" + underwaterAngle},
+        {"bottom angle of 90", [](Json& d) { d["BottomAngleDegree"] = 90.0; },
+         "\"BottomAngleDegree\" is 90.0" + underwaterAngle},
+        {"a very wide waterline", [](Json& d) { d["MaxWtrWth"] = 5000; },
+         "\"MaxWtrWth\" (5000) must not exceed \"MaxSeamWth\" (580): the waterline lies inside "
+         "the seam."},
+        {"a waterline wider than the seam", [](Json& d) { d["MaxWtrWth"] = 600; },
+         "\"MaxWtrWth\" (600) must not exceed \"MaxSeamWth\" (580): the waterline lies inside "
+         "the seam."},
+        {"a displacement beyond what the hull holds",
+         [](Json& d) { d["Displacement_cm3"] = 1000000000; },
+         "\"Displacement_cm3\" is 1000000000" + box},
+        {"a displacement just beyond what the hull holds",
+         [](Json& d) { d["Displacement_cm3"] = 246040; }, "\"Displacement_cm3\" is 246040" + box},
+        {"no displacement", [](Json& d) { d["Displacement_cm3"] = 0; },
+         "\"Displacement_cm3\" is 0, but it must be above zero."},
+        {"a draft of 1e16 mm", [](Json& d) { d["Draft"] = 1e16; },
+         "\"Draft\" is 1e+16" + atMostLength},
+        {"a seam higher than the hull is long", [](Json& d) { d["SeamHtBow"] = 5000.5; },
+         "\"SeamHtBow\" is 5000.5" + atMostLength},
+        {"a seam wider than the hull is long", [](Json& d) { d["MaxSeamWth"] = 9000; },
+         "\"MaxSeamWth\" is 9000" + atMostLength},
+        {"a fractional length", [](Json& d) { d["Length"] = 5000.4; },
+         "\"Length\" is 5000.4, but it must be a whole number of millimetres."},
+        {"Enter at the bow", [](Json& d) { d["Enter"] = 0; }, "\"Enter\" is 0" + smoothEnter},
+        {"Enter 1 mm from the bow", [](Json& d) { d["Enter"] = 1; },
+         "\"Enter\" is 1" + smoothEnter},
+        {"Enter too near the stern",
+         [](Json& d) {
+             d["Enter"] = 4700, d["Leave"] = 4998, d["LocMaxArea"] = d["LocMaxWtrWth"] = 4800;
+             d["HullStartFlat"] = 4750, d["HullEndFlat"] = 4900;
+         },
+         "\"Enter\" is 4700" + smoothEnter},
+        {"Leave at the stern", [](Json& d) { d["Leave"] = 5000; },
+         "\"Leave\" is 5000" + smoothLeave},
+        {"Leave 1 mm from the stern", [](Json& d) { d["Leave"] = 4999; },
+         "\"Leave\" is 4999" + smoothLeave},
+        {"Leave too near the bow",
+         [](Json& d) {
+             d["Enter"] = 2, d["Leave"] = 300, d["LocMaxArea"] = d["LocMaxWtrWth"] = 150;
+             d["HullStartFlat"] = 100, d["HullEndFlat"] = 200;
+         },
+         "\"Leave\" is 300" + smoothLeave},
+        {"bow control point below the water", [](Json& d) { d["CP_HullEnterY"] = -50; },
+         "\"CP_HullEnterY\" is -50" + aboveWater},
+        {"stern control point below the water", [](Json& d) { d["CP_HullSternY"] = -0.1; },
+         "\"CP_HullSternY\" is -0.1" + aboveWater},
+        {"hollowness beyond the run", [](Json& d) { d["Hollowness"] = 120; },
+         "\"Hollowness\" is 120, but it must lie between 0 and 100."},
+        {"negative hollowness", [](Json& d) { d["Hollowness"] = -1; },
+         "\"Hollowness\" is -1, but it must lie between 0 and 100."},
+        {"Bezier side arm beyond the rise", [](Json& d) { d["SideBezierShallow"] = 10; },
+         "\"SideBezierShallow\" is 10, but it must lie between 0 and 9."},
+        {"Bezier deck controls across the centre line",
+         [](Json& d) { d["DeckBezierShallow"] = -1; },
+         "\"DeckBezierShallow\" is -1, but it must lie between 0 and 10."},
+        {"Bezier deck controls beyond the corner", [](Json& d) { d["DeckBezierShallow"] = 10.5; },
+         "\"DeckBezierShallow\" is 10.5, but it must lie between 0 and 10."},
+        {"negative arch sharpness", [](Json& d) { d["ArchSharpness"] = -2; },
+         "\"ArchSharpness\" is -2, but it must lie between 0 and 1000."},
+        {"arch sharpness of an overflowing radius", [](Json& d) { d["ArchSharpness"] = 4e18; },
+         "\"ArchSharpness\" is 4e+18, but it must lie between 0 and 1000."},
+        {"negative arch flatness", [](Json& d) { d["ArchFlatness"] = -3; },
+         "\"ArchFlatness\" is -3, but it must lie between 0 and 1000."},
+    };
+    for (const auto& c : cases) {
+        Json design = builtInDesign();
+        c.change(design);
+        EXPECT_EQ(DesignCheck::Problem(design), c.problem) << c.what;
+    }
+}
+
 TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
     const std::vector<Case> cases = {
-        {"waterline over the whole hull", [](Json& d) { d["Enter"] = 0, d["Leave"] = 5000; }, ""},
+        {"waterline as near the ends as the smoothing allows",
+         [](Json& d) { d["Enter"] = 2, d["Leave"] = 4998; }, ""},
+        {"waterline entering as late as the smoothing allows",
+         [](Json& d) {
+             d["Enter"] = 4699, d["Leave"] = 4998, d["LocMaxArea"] = d["LocMaxWtrWth"] = 4800;
+             d["HullStartFlat"] = 4700, d["HullEndFlat"] = 4900, d["Displacement_cm3"] = 5000;
+         },
+         ""},
+        {"waterline leaving as early as the smoothing allows",
+         [](Json& d) {
+             d["Enter"] = 2, d["Leave"] = 301, d["LocMaxArea"] = d["LocMaxWtrWth"] = 150;
+             d["HullStartFlat"] = 100, d["HullEndFlat"] = 200, d["Displacement_cm3"] = 5000;
+         },
+         ""},
         {"numbers with a fraction", [](Json& d) { d["MaxWtrWth"] = 530.5, d["Length"] = 5000.0; },
          ""},
-        {"a small double where a double is read", [](Json& d) { d["Draft"] = 0.5; }, ""},
+        {"a double where a double is read", [](Json& d) { d["Draft"] = 97.5; }, ""},
         {"HP shape rounding to one", [](Json& d) { d["HP_B"] = 0.5; }, ""},
-        {"negative seam angle and deck height", [](Json& d) { d["DeckPts"] = "60,-5"; }, ""},
+        {"negative seam angle", [](Json& d) { d["SeamAngleDeg"] = -20; }, ""},
         {"one deck point", [](Json& d) { d["DeckPts"] = "2500,400"; }, ""},
-        {"deck points next to both ends", [](Json& d) { d["DeckPts"] = "1,400,4999,200"; }, ""},
+        {"deck points 10 mm from both ends", [](Json& d) { d["DeckPts"] = "10,400,4990,200"; }, ""},
+        {"deck as high as the hull is long", [](Json& d) { d["DeckPts"] = "60,5000"; }, ""},
         {"control points of the file",
          [](Json& d) { d["CP_HullBowX"] = 12, d["CP_HullBowY"] = 1.5; }, ""},
+        {"control points on the waterline",
+         [](Json& d) { d["CP_HullEnterY"] = 0, d["CP_HullLeaveY"] = 0.0; }, ""},
         {"keys no part reads", [](Json& d) { d["Designer"] = 7, d["SeamTiltPts"] = nullptr; }, ""},
         {"missing keys no part reads", [](Json& d) { d.erase("Created"), d.erase("LocSeamHtLow"); },
          ""},
@@ -241,21 +400,15 @@ TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
          [](Json& d) {
              d["Length"] = 400, d["Enter"] = 10, d["Leave"] = 390, d["LocMaxArea"] = 200;
              d["LocMaxWtrWth"] = 200, d["LocMaxSeamWth"] = 200, d["HullStartFlat"] = 100;
-             d["HullEndFlat"] = 300, d["DeckPts"] = "60,430";
-         },
-         ""},
-        {"Length counting as 400 with the waterline inside",
-         [](Json& d) {
-             d["Length"] = 399.5, d["Enter"] = 0, d["Leave"] = 400, d["LocMaxArea"] = 200;
-             d["LocMaxWtrWth"] = 200, d["LocMaxSeamWth"] = 200, d["HullStartFlat"] = 100;
-             d["HullEndFlat"] = 300, d["DeckPts"] = "60,430";
+             d["HullEndFlat"] = 300, d["DeckPts"] = "60,300", d["MaxWtrWth"] = 300;
+             d["MaxSeamWth"] = 320, d["Displacement_cm3"] = 10000;
          },
          ""},
         {"the longest hull", [](Json& d) { d["Length"] = 20000; }, ""},
         {"one underwater station",
          [](Json& d) {
              d["Enter"] = 2000, d["Leave"] = 2002, d["LocMaxArea"] = d["LocMaxWtrWth"] = 2001;
-             d["HullStartFlat"] = d["HullEndFlat"] = 2001;
+             d["HullStartFlat"] = d["HullEndFlat"] = 2001, d["Displacement_cm3"] = 100;
          },
          ""},
         {"peaks at Enter", [](Json& d) { d["LocMaxArea"] = d["LocMaxWtrWth"] = 229; }, ""},
@@ -263,7 +416,15 @@ TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
         {"LocMaxWtrWth counting as Enter", [](Json& d) { d["LocMaxWtrWth"] = 228.5; }, ""},
         {"seam peak next to the bow", [](Json& d) { d["LocMaxSeamWth"] = 1; }, ""},
         {"seam peak at the stern", [](Json& d) { d["LocMaxSeamWth"] = 5000; }, ""},
-        {"widths of the keel alone", [](Json& d) { d["MaxWtrWth"] = 8, d["MaxSeamWth"] = 8.0; },
+        {"widths of the keel alone",
+         [](Json& d) { d["MaxWtrWth"] = 8, d["MaxSeamWth"] = 8.0, d["Displacement_cm3"] = 3000; },
+         ""},
+        {"waterline as wide as the seam", [](Json& d) { d["MaxWtrWth"] = 580; }, ""},
+        {"sizes as large as the hull is long",
+         [](Json& d) {
+             d["Draft"] = d["MaxWtrWth"] = d["MaxSeamWth"] = d["SeamHtBow"] = 5000;
+             d["SeamHtStern"] = 5000.0;
+         },
          ""},
         {"flat keel over the whole waterline",
          [](Json& d) { d["HullStartFlat"] = 229, d["HullEndFlat"] = 4966; }, ""},
@@ -271,6 +432,25 @@ TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
          ""},
         {"steep seam angles", [](Json& d) { d["SeamAngleDeg"] = 89.9; }, ""},
         {"steep seam angles downwards", [](Json& d) { d["SeamAngleDeg"] = -89.9; }, ""},
+        {"upright underwater angles",
+         [](Json& d) { d["SideAngleDegree"] = 0.0, d["BottomAngleDegree"] = 0; }, ""},
+        {"nearly flat underwater angles",
+         [](Json& d) { d["SideAngleDegree"] = 89.9, d["BottomAngleDegree"] = 89; }, ""},
+        {"all the displacement the box holds",
+         [](Json& d) { d["Displacement_cm3"] = (4966 - 229) * 530 * 98 / 1000; }, ""},
+        {"shape parameters at the low ends of their ranges",
+         [](Json& d) {
+             d["Hollowness"] = d["SideBezierShallow"] = d["DeckBezierShallow"] = 0;
+             d["ArchSharpness"] = d["ArchFlatness"] = 0;
+         },
+         ""},
+        {"shape parameters at the high ends of their ranges",
+         [](Json& d) {
+             d["Hollowness"] = 100.0, d["SideBezierShallow"] = 9, d["DeckBezierShallow"] = 10;
+             d["ArchSharpness"] = d["ArchFlatness"] = 1000;
+         },
+         ""},
+        {"every deck and side kind", [](Json& d) { d["DeckType"] = 3, d["SideType"] = 0.0; }, ""},
         {"control points at the ends of their curves",
          [](Json& d) {
              d["CP_HullBowX"] = 0, d["CP_HullEnterX"] = 229;
@@ -279,12 +459,6 @@ TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
          ""},
         {"bow control points crossed within the bow",
          [](Json& d) { d["CP_HullBowX"] = 229, d["CP_HullEnterX"] = 0; }, ""},
-        // A curve with no station strictly between its ends is never read.
-        {"bow control points with the waterline at the bow",
-         [](Json& d) { d["Enter"] = 1, d["HullStartFlat"] = 1, d["CP_HullBowX"] = 16.5; }, ""},
-        {"stern control points with the waterline at the stern",
-         [](Json& d) { d["Leave"] = 5000, d["CP_HullSternX"] = 4991, d["CP_HullLeaveX"] = -3; },
-         ""},
     };
     for (const auto& c : cases) {
         Json design = builtInDesign();

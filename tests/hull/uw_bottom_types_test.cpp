@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "diagnostics/Dbug.h"
 #include "uw_fixture_test.h"
@@ -204,6 +205,54 @@ TEST_F(BottomTypeTest, StationsWithTheSameValuesTakeTheSameType) {
     EXPECT_EQ(first.bottomType, second.bottomType);
     EXPECT_EQ(first.radius, second.radius);
     EXPECT_EQ(first.pCircleCtr, second.pCircleCtr);
+}
+
+// The area an outline holds, its arc counted as an arc, is the area of the outline drawn with a
+// very fine arc; every solved type holds its station's area by that measure.
+TEST_F(BottomTypeTest, OutlineAreaCountsTheArcAsAnArc) {
+    std::vector<Geometry> geometries(std::begin(kLadderGeometries), std::end(kLadderGeometries));
+    geometries.push_back({"square", {-100, 104, 0, 0}});
+    for (const Geometry& g : geometries) {
+        const LimitAreas limits = LimitsOf(g.input);
+        for (const AreaCase& c : kLadderCases) {
+            StationInput in = g.input;
+            in.halfArea = c.area(limits);
+            const UWArea& rec = Solve(in);
+            const std::string label =
+                std::string(g.name) + ", type " + std::to_string(rec.bottomType);
+            const UWXS::AreaHeld held = UWXS::HeldArea(kStation);
+            EXPECT_TRUE(held.holds) << label;
+            EXPECT_EQ(held.asked, HUWV::halfUnderWA) << label;
+            if (rec.bottomType == 0 || rec.bottomType == 13) {
+                continue;  // the least section, and the trapezoid drawn like type 12
+            }
+            const double fine =
+                PolygonArea(OutlineOf(rec, HUWV::drft, HUWV::halfWLW, nullptr, 20000));
+            EXPECT_NEAR(UWXS::OutlineArea(rec), fine, 1e-7 * fine) << label;
+        }
+    }
+}
+
+TEST_F(BottomTypeTest, AnOutlineOutsideItsSolversToleranceDoesNotHold) {
+    StationInput in = kLadderGeometries[0].input;
+    in.halfArea = LimitsOf(in).a10;
+    UWArea rec = Solve(in);
+    ASSERT_EQ(rec.bottomType, 10);
+    EXPECT_TRUE(UWXS::HeldArea(kStation).holds);
+    UWXS::acUWA[kStation].radius *= 1.2;  // a larger arc on the same centre
+    const UWXS::AreaHeld held = UWXS::HeldArea(kStation);
+    EXPECT_FALSE(held.holds);
+    EXPECT_GT(std::abs(held.held - held.asked), held.tolerance);
+
+    UWXS::acUWA[kStation].bottomType = -1;  // unsolved
+    EXPECT_FALSE(UWXS::HeldArea(kStation).holds);
+}
+
+TEST_F(BottomTypeTest, ArcSamplingLossOfAPolygonInAnArc) {
+    // A half circle through 3 points (2 chords) misses the half disc less the triangle.
+    EXPECT_NEAR(UWXS::ArcSamplingLoss(2, kPiArea, 2), kPiArea * 2 - 4, 1e-12);
+    EXPECT_EQ(UWXS::ArcSamplingLoss(2, kPiArea, 0), 0);
+    EXPECT_LT(UWXS::ArcSamplingLoss(100, 1.0, 31), UWXS::ArcSamplingLoss(100, 1.0, 7));
 }
 
 }  // namespace

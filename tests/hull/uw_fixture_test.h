@@ -14,6 +14,7 @@
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "hull/underwater/UWXSHeldArea.h"
 #include "platform/core/ModuleState.h"
 #include "support/TestEnvironment.h"
 
@@ -205,34 +206,8 @@ inline double PolygonArea(const std::vector<Point>& points) {
 
 // The measured outline may differ from the required area by the tolerance its solver works to.
 inline double AllowedError(const UWArea& rec) {
-    const double required = HUWV::halfUnderWA;
-    const double sampling = 1e-6 * required;  // the arc is measured as a fine polygon
-    switch (rec.bottomType) {
-        case 1:
-        case 11:
-        case 13:
-            return 1e-9 * required + sampling;  // closed forms
-        case 2:
-        case 4:
-        case 10:
-            return 0.01 * required + sampling;
-        case 3:
-            return 0.01 * HUWV::halfUWA_PastMinKeel + sampling;
-        case 5:
-            return 0.001 * (HUWV::diagonalAreaPlus - required) + sampling;
-        case 6:
-            return 0.01 * HUWV::diagonalAreaPlus + sampling;
-        case 7:
-            return 0.001 * (required - HUWV::diagonalAreaPlus) + sampling;
-        case 8:
-            return 0.001 * required + sampling;
-        case 9:
-            return 0.0001 * required + sampling;
-        case 12:
-            return 0.0001 * HUWV::halfMaxAreaPossible + sampling;
-        default:
-            return 0;
-    }
+    const double sampling = 1e-6 * HUWV::halfUnderWA;  // the arc is measured as a fine polygon
+    return UWXS::SolverTolerance(rec) + sampling;
 }
 
 // Checks a solved record against the HUWV values of its station (computed last).

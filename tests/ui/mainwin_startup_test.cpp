@@ -158,6 +158,34 @@ TEST_F(StartupQuitTest, ADesignWithoutANameTitlesTheWindowWithTheSuffixAlone) {
     EXPECT_EQ(CD::activeName, "");
 }
 
+// A design whose values are all in range but whose deck profile would turn back: the dry run that
+// the early step gives the design check refuses it with one message, before any hull module or
+// window is touched, and the next design opens without a message.
+TEST_F(StartupQuitTest, ADesignTheDryRunRefusesIsRefusedAtTheChoiceWithOneMessage) {
+    AppOpening::EarlyStartup();
+    std::string design = readFile(sampleDesignPath());
+    const std::string bow = "\"SeamHtBow\": 330";
+    ASSERT_NE(design.find(bow), std::string::npos);
+    design.replace(design.find(bow), bow.size(), "\"SeamHtBow\": 100");
+    const std::string path = home() + "/Steep deck.txt";
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(design.data(), static_cast<qint64>(design.size()));
+    }
+    svc().openAnswers.push_back(path);
+    svc().openAnswers.push_back(sampleDesignPath());
+    ASSERT_EQ(AppOpening::Event_Opening(), AppOpening::Outcome::Opened);
+    ASSERT_EQ(svc().messages.size(), 1u);
+    EXPECT_TRUE(svc().messages[0].starts_with(
+        "The selected Velmorix design cannot be used: The deck profile turns back along the "
+        "hull near station"))
+        << svc().messages[0];
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(CD::activeName, "TessikX");
+    EXPECT_EQ(App::Kavra.rdValue("SeamHtBow"), 330);
+}
+
 TEST_F(StartupQuitTest, EarlyStepDeclaresTypesMenuHandlersAndMessageWindows) {
     AppOpening::EarlyStartup();
     EXPECT_NE(FileTypeVelmorix::Velmorix(), nullptr);

@@ -61,17 +61,24 @@ void GetDeckCatmull(std::vector<Point>& controlPoints) {
     });
 }
 
-void FillDeckProfile() {
-    guarded(where::moduleMethod("Hy", "FillDeckProfile"), [&] {
+std::vector<Point> DeckCurve() {
+    return guarded(where::moduleMethod("Hy", "DeckCurve"), [] {
         std::vector<Point> controlPoints;
         GetDeckCatmull(controlPoints);
-        if (controlPoints.empty()) {
-            return;  // the control points' failure has been reported
-        }
         std::vector<Point> curve;
-        Catmull().CatmullMultiSegment(controlPoints, kExponentSetting, curve, kSamplesPerSegment);
+        if (!controlPoints.empty()) {  // otherwise the control points' failure has been reported
+            Catmull().CatmullMultiSegment(controlPoints, kExponentSetting, curve,
+                                          kSamplesPerSegment);
+        }
+        return curve;
+    });
+}
+
+void FillDeckProfile() {
+    guarded(where::moduleMethod("Hy", "FillDeckProfile"), [&] {
+        std::vector<Point> curve = DeckCurve();
         if (curve.empty()) {
-            return;  // the spline has shown why it refused the control points
+            return;  // the spline or its control points have shown why they were refused
         }
         MathMethods::CalcPointArrayEveryIntegerX(curve, htDP, 100, true);
     });

@@ -14,6 +14,10 @@ namespace Hy {
 // count of numbers, is reported.
 void GetDeckCatmull(std::vector<Point>& controlPoints);
 
+// The centripetal Catmull-Rom spline through the deck's control points, 100 samples per segment;
+// empty when the control points or the spline were refused (and reported).
+std::vector<Point> DeckCurve();
+
 // Fills Hy::htDP from the centripetal Catmull-Rom spline through the deck's control points,
 // one value per whole millimetre. A refused spline or curve leaves the table as it was.
 void FillDeckProfile();

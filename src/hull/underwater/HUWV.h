@@ -20,7 +20,7 @@ extern double angBottomRad;         // the station's bottom angle above the hori
 extern double angSideRad;           // the station's side angle from the vertical
 extern double halfMinArea;          // the minimum-keel rectangle, 4 × |drft|
 extern double halfUWA_PastMinKeel;  // the area to place outward of X = 4
-extern double halfMaxAreaPossible;  // largest straight-sided area at the design's angles
+extern double halfMaxAreaPossible;  // largest area bounded by the station angle lines
 extern double diagonalAreaPlus;     // area with the outline straight along the diagonal
 extern double diagonalLength;
 extern double oppositeAngle;    // interior angle at pOppositeIntersect

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/App.h"
+#include "design/DesignCheck.h"
 #include "app/FileTypeVelmorix.h"
 #include "app/FileTypesCommon.h"
 #include "app/MainMenuBar.h"
@@ -11,6 +12,7 @@
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "platform/core/Services.h"
+#include "section/DesignDryRun.h"
 #include "ui/diagnostics/winShowArrayListBox.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/InstallHelpWindows.h"
@@ -41,6 +43,7 @@ void EarlyStartup() {
     App::InstallTimedMessage();
     InstallHelpWindows();
     InstallArrayListWindow();
+    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
 }
 
 Outcome Event_Opening() {

@@ -11,7 +11,8 @@ enum class Outcome {
 };
 
 // Declares the file types (the common ones, then the design type), makes the menu bar, registers
-// the application's menu handlers and installs the About box and the self-closing message window.
+// the application's menu handlers, installs the About box and the self-closing message window,
+// and gives the design check its dry run of the start-up computation.
 void EarlyStartup();
 
 // The application's opening: the application-support folder, the help topics, a fresh design

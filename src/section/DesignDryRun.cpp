@@ -1,0 +1,331 @@
+#include "section/DesignDryRun.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "design/OpenDesign.h"
+#include "design/ControlPointDefaults.h"
+#include "hull/underwater/HUWV.h"
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/underwater/UWXS.h"
+#include "hull/underwater/UWXSHeldArea.h"
+#include "hull/outline/XSM.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
+#include "section/SectionBuilder.h"
+#include "section/SectionDiagnostics.h"
+#include "section/SectionUnderwaterArea.h"
+
+namespace DesignDryRun {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Problem = std::optional<std::string>;
+
+// Services that hold back every message and error report of the dry run and pass everything
+// else on to the services it stands in for.
+class HeldBack final : public Services {
+  public:
+    std::vector<std::string> notices;  // messages, and the first line of each error report
+    Services* next = nullptr;
+
+    void messageBox(const std::string& text) override { notices.push_back(text); }
+    void showErrorReport(const std::string& report) override {
+        notices.push_back(report.substr(0, report.find('\n')));
+    }
+    void beep() override {}
+    void systemLog(const std::string&) override {}
+
+    LocalDateTime now() override { return next->now(); }
+    double randomNumber() override { return next->randomNumber(); }
+    int64_t randomInRange(int64_t low, int64_t high) override {
+        return next->randomInRange(low, high);
+    }
+    bool shiftDown() override { return false; }
+    bool optionDown() override { return false; }
+    std::string specialFolder(SpecialFolder folder) override { return next->specialFolder(folder); }
+    std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    bool pageSetupDialog(QPrinter&) override { return false; }
+    bool printDialog(QPrinter&) override { return false; }
+    void runModal(QWidget&) override {}
+    ScreenArea availableScreenArea() override { return next->availableScreenArea(); }
+    TextSize measureText(const std::string& text, const std::string& fontFamily, double pointSize,
+                         bool bold) override {
+        return next->measureText(text, fontFamily, pointSize, bold);
+    }
+};
+
+void resetHull() {
+    Hy::Reset();
+    Pyl::Reset();
+    HUWV::Reset();
+    UWXS::Reset();
+    XSM::Reset();
+}
+
+// The dry run's surroundings: the design as the record, held-back services, no diagnostics
+// files, empty hull modules; everything as it was before once the run ends.
+class Scene {
+  public:
+    explicit Scene(const Json& design)
+        : savedRecord_(std::move(App::Kavra)), diagnostics_(SectionDiagnostics::Enabled()) {
+        App::Kavra = KayakInfo();
+        App::Kavra.KD = design;
+        ControlPointDefaults::AddMissing(App::Kavra.KD);
+        auto held = std::make_unique<HeldBack>();
+        held_ = held.get();
+        previous_ = installServices(std::move(held));
+        held_->next = previous_.get();
+        SectionDiagnostics::SetEnabled(false);
+        resetHull();
+    }
+    ~Scene() {
+        resetHull();
+        SectionDiagnostics::SetEnabled(diagnostics_);
+        installServices(std::move(previous_));
+        App::Kavra = std::move(savedRecord_);
+    }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The first notice since the last call, if any.
+    Problem FirstNotice() {
+        Problem first;
+        if (!held_->notices.empty()) {
+            first = held_->notices.front();
+        }
+        held_->notices.clear();
+        return first;
+    }
+
+  private:
+    KayakInfo savedRecord_;
+    bool diagnostics_;
+    HeldBack* held_ = nullptr;
+    std::unique_ptr<Services> previous_;
+};
+
+std::string mm(double millimetres) {
+    return formatNumber(millimetres, "0.##");
+}
+
+std::string hundredths(int64_t value) {
+    return mm(static_cast<double>(value) / 100.0);
+}
+
+// "SeamHtBow" 330
+std::string keyValue(const char* key) {
+    return "\"" + std::string(key) + "\" " + plainText(App::Kavra.rdValue(key));
+}
+
+// "SeamHtBow" (330)
+std::string quotedValue(const char* key) {
+    return "\"" + std::string(key) + "\" (" + plainText(App::Kavra.rdValue(key)) + ")";
+}
+
+int64_t length() {
+    return App::Kavra.riValue("Length");
+}
+
+bool tablesComplete() {
+    const auto stations = static_cast<std::size_t>(length() + 1);
+    for (const auto* table : {&Hy::htDP, &Hy::htHP, &Hy::smB, &Hy::smS, &Hy::waL, &Hy::uwA}) {
+        if (table->size() != stations) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One point of the deck spline as the messages name it.
+std::string deckPointName(const std::vector<Point>& controlPoints, std::size_t index) {
+    if (index <= 1) {
+        return "the bow (" + keyValue("SeamHtBow") + ")";
+    }
+    if (index + 2 >= controlPoints.size()) {
+        return "the stern (" + keyValue("SeamHtStern") + ")";
+    }
+    const Point& p = controlPoints[index];
+    return "the deck point at " + mm(p.X) + " mm (" + mm(p.Y) + " mm high)";
+}
+
+// Where the deck spline runs backwards along the hull, the segment between two of its points.
+Problem deckProfileProblem() {
+    const std::vector<Point> curve = Hy::DeckCurve();
+    std::vector<Point> controlPoints;
+    Hy::GetDeckCatmull(controlPoints);
+    constexpr std::size_t kSamplesPerSegment = 100;
+    for (std::size_t i = 1; i < curve.size() && controlPoints.size() >= 4; ++i) {
+        if (curve[i].X > curve[i - 1].X) {
+            continue;
+        }
+        const std::size_t segments = controlPoints.size() - 3;
+        const std::size_t segment = std::min((i - 1) / (kSamplesPerSegment - 1), segments - 1);
+        return "The deck profile turns back along the hull near station " + mm(curve[i].X) +
+               " mm: between " + deckPointName(controlPoints, segment + 1) + " and " +
+               deckPointName(controlPoints, segment + 2) +
+               " the deck rises or falls more steeply than the spline through \"SeamHtBow\", "
+               "\"DeckPts\" and \"SeamHtStern\" can follow. Move the deck point further along "
+               "or bring the heights closer.";
+    }
+    return std::nullopt;
+}
+
+Problem displacementProblem() {
+    const int64_t displacement = App::Kavra.riValue("Displacement_cm3");
+    if (static_cast<double>(displacement) * 1000.0 > static_cast<double>(Hy::slabVolume)) {
+        return std::nullopt;
+    }
+    return quotedValue("Displacement_cm3") +
+           " is no more than the minimum keel alone holds below the waterline (" +
+           mm(static_cast<double>(Hy::slabVolume) / 1000.0) + " cm3 with " + quotedValue("Draft") +
+           ").";
+}
+
+// Seam above the waterline and the hull profile, waterline inside the seam, deck not below the
+// seam: at every station strictly between bow and stern (the ends meet by construction).
+Problem orderingProblem() {
+    constexpr int64_t kRounding = 50;  // half a millimetre: the deck's ends are whole millimetres
+    const std::string seamValues = quotedValue("SeamHtBow") + ", " + quotedValue("SeamHtStern") +
+                                   " and " + quotedValue("SeamAngleDeg");
+    for (int64_t p = 1; p < length(); ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        const std::string at = " at station " + std::to_string(p) + " mm";
+        if (Hy::smS[i] <= std::max<int64_t>(Hy::htHP[i], 0)) {
+            return "The seam lies " +
+                   std::string(Hy::smS[i] <= 0 ? "at or below the waterline" : "below the keel") +
+                   at + " (" + hundredths(Hy::smS[i]) + " mm high): " + seamValues +
+                   " must keep it above the water and the keel along the whole hull.";
+        }
+        if (Hy::waL[i] > Hy::smB[i]) {
+            return "The waterline is wider than the seam" + at + " (half-breadths " +
+                   hundredths(Hy::waL[i]) + " and " + hundredths(Hy::smB[i]) +
+                   " mm): " + quotedValue("MaxWtrWth") +
+                   " and the \"WW_\" shape values must keep it " + "inside the seam of " +
+                   quotedValue("MaxSeamWth") + " and the \"SW_\" shape values.";
+        }
+        if (Hy::htDP[i] < Hy::smS[i] - kRounding) {
+            return "The deck lies below the seam" + at + " (deck " + hundredths(Hy::htDP[i]) +
+                   " mm, seam " + hundredths(Hy::smS[i]) +
+                   " mm above the waterline): the \"DeckPts\" heights must stay above the seam "
+                   "of " +
+                   seamValues + ".";
+        }
+    }
+    return std::nullopt;
+}
+
+Problem hullCurvesProblem(Scene& scene) {
+    Pyl::Initialize();
+    Hy::FillAll();
+    Pyl::UpdateAncillaryDataAllPolylines();
+    const Problem notice = scene.FirstNotice();
+    if (Hy::htDP.size() != static_cast<std::size_t>(length() + 1)) {
+        if (Problem deck = deckProfileProblem()) {
+            return deck;
+        }
+    }
+    if (Problem displacement = displacementProblem()) {
+        return displacement;
+    }
+    if (notice) {
+        return "Computing the hull curves of this design fails: " + *notice;
+    }
+    if (!tablesComplete()) {
+        return std::string("Computing the hull curves of this design fails.");
+    }
+    return orderingProblem();
+}
+
+Problem exitAngleProblem() {
+    for (std::size_t p = 0; p < UWXS::acUWA.size(); ++p) {
+        const double angle = UWXS::acUWA[p].exitAng;
+        if (!(std::abs(angle) < UW::kRightAngle)) {
+            return "The side would leave the waterline at station " + std::to_string(p) +
+                   " mm at " + plainText(angle) + " rad from the vertical: the exit angles " +
+                   "cannot be smoothed between " + quotedValue("Enter") + ", " +
+                   quotedValue("Leave") + " and the ends of the hull.";
+        }
+    }
+    return std::nullopt;
+}
+
+Problem underwaterProblem(Scene& scene) {
+    UWXS::MarkStale();
+    HUWV::InitializePointProperties();
+    UWXS::FillAll_acUWA();
+    UWXS::ExitAngleSmooth();
+    if (Problem notice = scene.FirstNotice()) {
+        return "Solving the underwater sections of this design fails: " + *notice;
+    }
+    const int64_t enter = App::Kavra.riValue("Enter");
+    const int64_t leave = App::Kavra.riValue("Leave");
+    for (int64_t p = enter + 1; p < leave; ++p) {
+        const UWXS::AreaHeld area = UWXS::HeldArea(p);
+        if (!area.holds) {
+            return "The underwater section at station " + std::to_string(p) + " mm holds " +
+                   formatNumber(area.held, "0") + " mm2 where the curve of areas asks " +
+                   formatNumber(area.asked, "0") + " mm2 (bottom type " +
+                   std::to_string(UWXS::acUWA[static_cast<std::size_t>(p)].bottomType) +
+                   "): " + quotedValue("Displacement_cm3") + ", " + quotedValue("Draft") + ", " +
+                   quotedValue("MaxWtrWth") +
+                   " and the \"CA_\" shape values ask for a section the hull cannot shape there.";
+        }
+    }
+    if (Problem notice = scene.FirstNotice()) {
+        return "Solving the underwater sections of this design fails: " + *notice;
+    }
+    return exitAngleProblem();
+}
+
+Problem sectionProblem(Scene& scene, SectionBuilder& builder, int64_t p) {
+    const std::string at = "station " + std::to_string(p) + " mm";
+    const std::optional<PolylineG> section = builder.CreateRtPoly(p);
+    if (Problem notice = scene.FirstNotice()) {
+        return "Building the section at " + at + " fails: " + *notice;
+    }
+    if (!section || section->nodeCount() == 0) {
+        return "Building the section at " + at + " fails.";
+    }
+    for (const Point& node : section->nodes()) {
+        if (!std::isfinite(node.X) || !std::isfinite(node.Y)) {
+            return "The section at " + at + " has a point that is not a number.";
+        }
+    }
+    if (auto mismatch = SectionUnderwaterArea::Compare(section->nodes(), p)) {
+        return "The section drawn at " + at + " holds " + formatNumber(mismatch->drawn, "0") +
+               " mm2 below the waterline where its solved underwater section holds " +
+               formatNumber(mismatch->solved, "0") + " mm2.";
+    }
+    return std::nullopt;
+}
+
+Problem sectionsProblem(Scene& scene) {
+    SectionBuilder builder;
+    builder.CreateSlots(length());
+    for (int64_t p = 0; p <= length(); ++p) {
+        if (Problem problem = sectionProblem(scene, builder, p)) {
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Problem(const nlohmann::ordered_json& design) {
+    Scene scene(design);
+    if (auto problem = hullCurvesProblem(scene)) {
+        return problem;
+    }
+    if (auto problem = underwaterProblem(scene)) {
+        return problem;
+    }
+    return sectionsProblem(scene);
+}
+
+}  // namespace DesignDryRun

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+// The dry run of the start-up computation that the design check ends with: the ranges of the
+// design values cannot promise everything the hull computation needs (a deck spline that turns
+// back, a waterline curve that passes the seam curve somewhere, an underwater section the solver
+// cannot shape), so the design is computed once, out of sight, before it is opened.
+namespace DesignDryRun {
+
+// Computes the design as start-up does (hull curves, the underwater section of every station,
+// the exit-angle smoothing) and builds sections along the hull, with every message and error
+// report held back, then leaves the hull modules empty again. Nothing when the design computes
+// cleanly; otherwise the first problem, naming the station and the values involved. The design
+// must have passed DesignCheck's ranges.
+std::optional<std::string> Problem(const nlohmann::ordered_json& design);
+
+}  // namespace DesignDryRun

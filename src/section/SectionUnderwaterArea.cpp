@@ -1,0 +1,76 @@
+#include "section/SectionUnderwaterArea.h"
+
+#include <cmath>
+
+#include "hull/underwater/UWXSHeldArea.h"
+#include "hull/underwater/UWXSTable.h"
+#include "hull/outline/XSMStationValues.h"
+
+namespace SectionUnderwaterArea {
+
+namespace {
+
+// Where the edge from a to b crosses the waterline.
+Point onWaterline(const Point& a, const Point& b) {
+    const double t = a.Y / (a.Y - b.Y);
+    return {a.X + t * (b.X - a.X), 0.0};
+}
+
+bool isArcType(int64_t type) {
+    return (type >= 1 && type <= 5) || (type >= 7 && type <= 11);
+}
+
+}  // namespace
+
+double Below(const std::vector<Point>& section) {
+    // The polygon cut at the waterline (one pass of Sutherland-Hodgman), then its shoelace area.
+    double twice = 0;
+    bool started = false;
+    Point first{};
+    Point previous{};
+    auto add = [&](const Point& point) {
+        if (started) {
+            twice += previous.X * point.Y - point.X * previous.Y;
+        } else {
+            first = point;
+            started = true;
+        }
+        previous = point;
+    };
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        const Point& a = section[i];
+        const Point& b = section[(i + 1) % section.size()];
+        const bool aBelow = a.Y <= 0;
+        if (aBelow) {
+            add(a);
+        }
+        if (aBelow != (b.Y <= 0)) {
+            add(onWaterline(a, b));
+        }
+    }
+    if (started) {
+        twice += previous.X * first.Y - first.X * previous.Y;
+    }
+    return std::abs(twice) / 2;
+}
+
+std::optional<AreaMismatch> Compare(const std::vector<Point>& section, int64_t station,
+                                    int64_t arcPoints) {
+    AreaMismatch areas;
+    areas.drawn = Below(section);
+    double allowed = 1e-6;
+    if (XSM::station::InUnderwaterSpan(station)) {
+        const UWArea& rec = XSM::station::UnderwaterRecord(station);
+        areas.solved = UWXS::HeldArea(station).held;
+        allowed += 1e-6 * areas.solved;
+        if (isArcType(rec.bottomType)) {
+            allowed += UWXS::ArcSamplingLoss(rec.radius, rec.arshArcAngle, arcPoints - 1);
+        }
+    }
+    if (std::abs(areas.drawn - areas.solved) <= allowed) {
+        return std::nullopt;
+    }
+    return areas;
+}
+
+}  // namespace SectionUnderwaterArea

@@ -1,0 +1,167 @@
+// The design check's dry run of the start-up computation: designs whose values are all in range
+// but that the hull computation still cannot take are refused with one message naming the station
+// and the values; a design it accepts computes without a message, and the run leaves no trace.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/OpenDesign.h"
+#include "design/DesignCheck.h"
+#include "hull/curves/Hy.h"
+#include "hull/underwater/UWXS.h"
+#include "hull/outline/XSM.h"
+#include "section/DesignDryRun.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Case {
+    const char* what;
+    std::function<void(Json&)> change;
+    std::string problem;
+};
+
+class DesignDryRunTest : public ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        App::Kavra = KayakInfo();
+    }
+    void TearDown() override {
+        DesignCheck::InstallDryRun(nullptr);
+        App::Kavra = KayakInfo();
+        ServicesTest::TearDown();
+    }
+
+    static Json builtInDesign() {
+        KayakInfo record;
+        record.Fill_KD("", "", "");
+        return record.KD;
+    }
+    static Json designFile(const std::string& path) {
+        std::ifstream in(path);
+        return Json::parse(in);
+    }
+};
+
+TEST_F(DesignDryRunTest, TheSampleAndTestDesignsComputeCleanlyWithEveryDeckAndSideKind) {
+    Json design = builtInDesign();
+    for (int deck = 0; deck <= 3; ++deck) {
+        for (int side = 0; side <= 3; ++side) {
+            design["DeckType"] = deck;
+            design["SideType"] = side;
+            EXPECT_EQ(DesignDryRun::Problem(design), std::nullopt)
+                << "deck " << deck << ", side " << side;
+        }
+    }
+    for (const char* file : {"/../../samples/Sample Kayak.txt", "/design_4000mm_indented.txt"}) {
+        EXPECT_EQ(DesignDryRun::Problem(designFile(std::string(PV_TEST_DATA_DIR) + file)),
+                  std::nullopt)
+            << file;
+    }
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+TEST_F(DesignDryRunTest, ARunLeavesNoTrace) {
+    Json design = builtInDesign();
+    design["SeamHtBow"] = 100;  // a run that fails on the way
+    for (const Json& run : {builtInDesign(), design}) {
+        DesignDryRun::Problem(run);
+        EXPECT_TRUE(App::Kavra.KD.empty());
+        EXPECT_TRUE(Hy::htDP.empty());
+        EXPECT_TRUE(Hy::uwA.empty());
+        EXPECT_TRUE(UWXS::acUWA.empty());
+        EXPECT_EQ(XSM::polyUW, nullptr);
+        EXPECT_TRUE(svc().messages.empty());
+        EXPECT_TRUE(svc().errorReports.empty());
+        EXPECT_TRUE(svc().logLines.empty());
+    }
+    services().messageBox("after the run");  // the test's services are back
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"after the run"});
+}
+
+// Values each within its range that together still break the hull computation. The built-in
+// design: "SeamHtBow" 330, "SeamHtStern" 180, "SeamAngleDeg" -8, "DeckPts" from (60, 430) to
+// (4980, 200), "MaxWtrWth" 530, "MaxSeamWth" 580.
+TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
+    const std::string steep =
+        " the deck rises or falls more steeply than the spline through \"SeamHtBow\", "
+        "\"DeckPts\" and \"SeamHtStern\" can follow. Move the deck point further along or bring "
+        "the heights closer.";
+    const std::vector<Case> cases = {
+        {"a seam height at the bow of 100 mm", [](Json& d) { d["SeamHtBow"] = 100; },
+         "The deck profile turns back along the hull near station 2.24 mm: between the bow "
+         "(\"SeamHtBow\" 100) and the deck point at 60 mm (430 mm high)" +
+             steep},
+        {"a stern deck point far below the stern", [](Json& d) { d["SeamHtStern"] = 300; },
+         "The deck profile turns back along the hull near station 5000.31 mm: between the deck "
+         "point at 4980 mm (200 mm high) and the stern (\"SeamHtStern\" 300)" +
+             steep},
+        {"a deck point 10 mm from a much higher bow",
+         [](Json& d) { d["DeckPts"] = "10,430,1740,360,2345,310,2800,270,3040,340,4980,200"; },
+         "The deck profile turns back along the hull near station 0.49 mm: between the bow "
+         "(\"SeamHtBow\" 330) and the deck point at 10 mm (430 mm high)" +
+             steep},
+        {"a deck that dips below the seam", [](Json& d) { d["SeamHtStern"] = 250; },
+         "The deck lies below the seam at station 4291 mm (deck 230.58 mm, seam 231.2 mm above "
+         "the waterline): the \"DeckPts\" heights must stay above the seam of \"SeamHtBow\" "
+         "(330), \"SeamHtStern\" (250) and \"SeamAngleDeg\" (-8)."},
+        {"a seam tilted under the water", [](Json& d) { d["SeamAngleDeg"] = -45; },
+         "The seam lies at or below the waterline at station 1846 mm (-0.02 mm high): "
+         "\"SeamHtBow\" "
+         "(330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-45) must keep it above the water "
+         "and the keel along the whole hull."},
+        {"a waterline as wide as the seam, wider where their curves differ",
+         [](Json& d) { d["MaxWtrWth"] = 580; },
+         "The waterline is wider than the seam at station 2764 mm (half-breadths 289.68 and "
+         "289.67 mm): \"MaxWtrWth\" (580) and the \"WW_\" shape values must keep it inside the "
+         "seam of \"MaxSeamWth\" (580) and the \"SW_\" shape values."},
+        {"less displacement than the minimum keel holds",
+         [](Json& d) { d["Displacement_cm3"] = 1000; },
+         "\"Displacement_cm3\" (1000) is no more than the minimum keel alone holds below the "
+         "waterline (3615.43 cm3 with \"Draft\" (98))."},
+    };
+    for (const Case& c : cases) {
+        Json design = builtInDesign();
+        c.change(design);
+        EXPECT_EQ(DesignDryRun::Problem(design), c.problem) << c.what;
+    }
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+// The dry run's own safety nets, reached here with values the ranges refuse first.
+TEST_F(DesignDryRunTest, FailuresOfTheComputationItselfAreRefusedWithTheirFirstMessage) {
+    const std::vector<Case> cases = {
+        {"exit angles smoothed from before the bow", [](Json& d) { d["Enter"] = 1; },
+         "The side would leave the waterline at station 1 mm at 1.7857948065155838 rad from the "
+         "vertical: the exit angles cannot be smoothed between \"Enter\" (1), \"Leave\" (4966) "
+         "and the ends of the hull."},
+        {"a side kind no builder knows", [](Json& d) { d["SideType"] = 7; },
+         "Building the section at station 0 mm fails: Unexpected result: winMain.CreateRtPoly"},
+    };
+    for (const Case& c : cases) {
+        Json design = builtInDesign();
+        c.change(design);
+        EXPECT_EQ(DesignDryRun::Problem(design), c.problem) << c.what;
+    }
+}
+
+TEST_F(DesignDryRunTest, TheDesignCheckEndsWithTheInstalledDryRun) {
+    Json design = builtInDesign();
+    design["SeamHtBow"] = 100;
+    EXPECT_EQ(DesignCheck::Problem(design), std::nullopt);  // every value is in range
+    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
+    const auto problem = DesignCheck::Problem(design);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->starts_with("The deck profile turns back along the hull")) << *problem;
+    EXPECT_EQ(DesignCheck::Problem(builtInDesign()), std::nullopt);
+}
+
+}  // namespace
