@@ -73,10 +73,8 @@ bool Dou2Array::DiskAllDebugMessage(const std::string& message, const std::strin
                                     int64_t rowCap) const {
     return guarded(at("DiskAllDebugMessage"), [&] {
         const std::string stamp = RtrnDateString::AlphaDateTime(15);
+        // No folder: the writer below tells that the file cannot be written.
         const auto folder = FileTools::CreateFolderOnDesktop("DeBug_Pelk");
-        if (!folder) {
-            throw NilObjectException("No folder DeBug_Pelk on the Desktop.");
-        }
         const std::string fileName =
             RtrnString::CorrectFileName(stamp + "_Duo2Array" + namePart, ".txt", 100);
         if (fileName.empty()) {

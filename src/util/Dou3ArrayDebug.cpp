@@ -24,14 +24,6 @@ constexpr int64_t kTailRows = 4;         // and otherwise rows 0 to 50, "…" an
 constexpr int64_t kMostFirstRows = 41;
 constexpr int64_t kMostSingleBoxes = 21;
 
-std::string folderOrFail(const char* name) {
-    auto folder = FileTools::CreateFolderOnDesktop(name);
-    if (!folder) {
-        throw NilObjectException(std::string("No folder ") + name + " on the Desktop.");
-    }
-    return *folder;
-}
-
 }  // namespace
 
 void Dou3Array::DisplayAll() const {
@@ -117,7 +109,7 @@ void Dou3Array::DisplayAllListBox() const {
 
 bool Dou3Array::DesktopAllDebug() const {
     return guarded(at("DesktopAllDebug"), [&] {
-        const std::string folder = folderOrFail("DeBug");
+        const auto folder = FileTools::CreateFolderOnDesktop("DeBug");
         const std::string fileName = RtrnString::CorrectFileName(
             RtrnDateString::AlphaDateTime(4) + "_3DouAry_" + sNameForDebug, ".txt", 50);
         const int64_t last = DouColumns::lastIndexOf(ar1);
@@ -140,7 +132,7 @@ bool Dou3Array::DesktopAllDebugMessage(const std::string& title, const std::stri
                                        const std::string& caption3, int64_t lastRow) const {
     return guarded(at("DesktopAllDebugMessage"), [&] {
         const std::string stamp = RtrnDateString::AlphaDateTime(15);
-        const std::string folder = folderOrFail("DeBug_Pelk");
+        const auto folder = FileTools::CreateFolderOnDesktop("DeBug_Pelk");
         const std::string fileName =
             RtrnString::CorrectFileName(stamp + "_Duo3Array" + namePart, ".txt", 100);
         if (fileName.empty()) {

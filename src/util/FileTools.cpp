@@ -105,11 +105,12 @@ void reportUnwritten(const std::string& shownName, const char* method) {
     services().messageBox(note);
 }
 
-// Writes the file; on failure notes it in the debug data list and shows the same text.
-bool writeOrReport(const std::string& text, const std::string& folderPath,
+// Writes the file; on failure (no folder among them) notes it in the debug data list and shows
+// the same text: the one message of a file that cannot be written.
+bool writeOrReport(const std::string& text, const std::optional<std::string>& folderPath,
                    const std::string& fileName, const char* method) {
-    if (isUsableFileName(fileName) &&
-        saveWholeFile(FileTools::PathFolderEndSlash(folderPath) + fileName, text)) {
+    if (folderPath && isUsableFileName(fileName) &&
+        saveWholeFile(FileTools::PathFolderEndSlash(*folderPath) + fileName, text)) {
         return true;
     }
     reportUnwritten(fileName, method);
@@ -125,6 +126,16 @@ std::string withoutLastExtension(const std::string& fileName) {
 void showAndLog(const std::string& message) {
     services().messageBox(message);
     services().systemLog(message);
+}
+
+// Makes the folder with its missing parents. A folder that cannot be made is logged, not shown:
+// the file that was to go into it tells the user, once.
+bool makeFolder(const std::string& path) {
+    if (QDir().mkpath(QString::fromStdString(path))) {
+        return true;
+    }
+    services().systemLog("Cannot create the folder " + path);
+    return false;
 }
 
 }  // namespace
@@ -159,11 +170,8 @@ bool StringToFile(const std::string& text, const std::string& fileName, const st
 bool StringToFileItem(const std::string& text, const std::string& fileName,
                       const std::optional<std::string>& folder) {
     return guarded(where::moduleMethod("FileTools", "StringToFileItem"), [&] {
-        if (!folder) {
-            throw NilObjectException("StringToFileItem was given no folder");
-        }
         const bool hasTxt = endsWithIgnoringCase(fileName, ".txt");
-        return writeOrReport(text, *folder, hasTxt ? fileName : fileName + ".txt",
+        return writeOrReport(text, folder, hasTxt ? fileName : fileName + ".txt",
                              "StringToFileItem");
     });
 }
@@ -185,17 +193,14 @@ std::optional<std::string> CreateFolderOnDesktop(const std::string& folderName) 
         [&]() -> std::optional<std::string> {
             const std::string desktop = desktopFolder();
             if (desktop.empty() || !isUsableFileName(folderName)) {
-                services().messageBox("Problem with FileTools CreateFolderOnDesktop");
+                services().systemLog("Problem with FileTools CreateFolderOnDesktop");
                 return std::nullopt;
             }
             const std::string path = desktop + "/" + folderName;
             if (exists(path)) {  // returned as found, folder or not
                 return path;
             }
-            if (!QDir().mkpath(QString::fromStdString(path))) {
-                throw IOException("Cannot create the folder " + path);
-            }
-            return path;
+            return makeFolder(path) ? std::optional(path) : std::nullopt;
         },
         std::optional<std::string>{});
 }
@@ -241,10 +246,7 @@ bool CreateFolderIfNotExist(const std::optional<std::string>& folder) {
                 "at least two in its path");
             return false;
         }
-        if (!QDir().mkpath(QString::fromStdString(*folder))) {
-            throw IOException("Cannot create the folder " + *folder);
-        }
-        return true;
+        return makeFolder(*folder);
     });
 }
 
@@ -253,10 +255,7 @@ bool CreateAllFoldersInPath(const std::string& folderPath) {
         const std::string full = folderPath.starts_with('/')
                                      ? folderPath
                                      : PathFolderEndSlash(homeFolder()) + folderPath;
-        if (!QDir().mkpath(QString::fromStdString(full))) {
-            throw IOException("Cannot create the folder " + full);
-        }
-        return true;
+        return makeFolder(full);
     });
 }
 

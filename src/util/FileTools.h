@@ -23,7 +23,9 @@ namespace FileTools {
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension);
 
-// Writes text into the named file of a folder (".txt" added unless the name ends with it).
+// Writes text into the named file of a folder (".txt" added unless the name ends with it). No
+// folder (one that could not be made) fails like a file that cannot be written, with its one
+// message.
 bool StringToFileItem(const std::string& text, const std::string& fileName,
                       const std::optional<std::string>& folder);
 
@@ -35,14 +37,16 @@ bool StringToFileItem(const std::string& text, const std::string& fileName,
 bool StringToChosenFile(const std::string& text, const std::string& path);
 
 // The Desktop's child of that name, created as a folder when missing; an existing item is
-// returned as found. No folder (and a message) when the name cannot be a child of the Desktop.
+// returned as found. No folder when the name cannot be a child of the Desktop or the folder
+// cannot be made: logged, not shown, since the file meant for it tells the user.
 std::optional<std::string> CreateFolderOnDesktop(const std::string& folderName);
 
 // "ApplicationData", "Desktop", "Documents", "Movies", "Music" or "Pictures"; no folder (and a
 // system-log line) for any other name.
 std::optional<std::string> rfiSpecialFolder(const std::string& name);
 
-// Creates the folder with its missing parents; true when it exists afterwards.
+// Creates the folder with its missing parents; true when it exists afterwards (a folder that
+// cannot be made is logged, and the file meant for it tells the user).
 bool CreateFolderIfNotExist(const std::optional<std::string>& folder);
 
 // Creates every missing folder of a path (a relative path lies below the home folder); true

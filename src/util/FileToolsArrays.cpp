@@ -6,7 +6,6 @@
 
 #include "diagnostics/Dbug.h"
 #include "platform/core/ErrorHandling.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
@@ -35,22 +34,22 @@ std::string counterText(int64_t counter) {
 }
 
 // The folder that receives the file: the standard folder, or its subfolder (created when
-// missing).
-std::string targetFolder(const std::string& folder, const std::string& subfolder) {
+// missing); none when either cannot be had (an unknown folder name, a folder that cannot be made).
+std::optional<std::string> targetFolder(const std::string& folder, const std::string& subfolder) {
     const std::optional<std::string> parent =
         folder == "Desktop" ? std::optional(services().specialFolder(SpecialFolder::Desktop))
                             : FileTools::rfiSpecialFolder(folder);
     if (!parent) {
-        throw NilObjectException("No folder named " + folder);
+        return std::nullopt;
     }
     const std::string sub =
         RtrnString::CorrectFileName(trimmed(subfolder), kMaxArrayFileNameLength);
     if (sub.empty()) {
-        return *parent;
+        return parent;
     }
     const std::string target = *parent + "/" + sub;
     if (!exists(target) && !FileTools::CreateFolderIfNotExist(target)) {
-        throw IOException("Cannot create the folder " + target);
+        return std::nullopt;
     }
     return target;
 }
@@ -66,17 +65,23 @@ std::string freeFileName(const std::string& folder, const std::string& base) {
     return name;
 }
 
-void writeArrayFile(const std::string& text, const std::string& name, bool stamp,
+// Writes the file; a file that cannot be written (its folder among the reasons) is noted in the
+// debug data list and told in one plain message naming it.
+bool writeArrayFile(const std::string& text, const std::string& name, bool stamp,
                     const std::string& folder, const std::string& subfolder,
                     const std::string& notePrefix) {
     const std::string base = (stamp ? RtrnDateString::AlphaDateTime(3) : "") + trimmed(name);
-    const std::string target = targetFolder(folder, subfolder);
-    const std::string fileName = freeFileName(target, base);
-    if (!saveWholeFile(target + "/" + fileName, text)) {
-        const std::string note = notePrefix + "Somehow unable to create the " + fileName + " file";
-        Dbug::DataAdd(note);
-        throw IOException(note);
+    const std::optional<std::string> target = targetFolder(folder, subfolder);
+    const std::string fileName =
+        target ? freeFileName(*target, base)
+               : RtrnString::CorrectFileName(base, ".txt", kMaxArrayFileNameLength);
+    if (target && saveWholeFile(*target + "/" + fileName, text)) {
+        return true;
     }
+    const std::string note = notePrefix + "Somehow unable to create the " + fileName + " file";
+    Dbug::DataAdd(note);
+    services().messageBox(note);
+    return false;
 }
 
 }  // namespace
@@ -95,8 +100,7 @@ bool ArrayDoubleFolderDesktop(const std::vector<double>& values, const std::stri
                 pattern.empty() ? plainText(v) : formatNumber(v, pattern, NumberLocale::Invariant);
             text += '\n';
         }
-        writeArrayFile(text, name, stamp, folder, subfolder, "ArrayDoubleFolderDesktop: ");
-        return true;
+        return writeArrayFile(text, name, stamp, folder, subfolder, "ArrayDoubleFolderDesktop: ");
     });
 }
 
@@ -109,9 +113,8 @@ bool ArrayPoint3D_FolderDesktop(const std::vector<Point3D>& points, const std::s
         for (const Point3D& p : points) {
             text += plainText(p.X) + '\t' + plainText(p.Y) + '\t' + plainText(p.Z) + '\n';
         }
-        writeArrayFile(text, name, stamp, folder, subfolder,
-                       "FileTools.ArrayPoint3D_FolderDesktop: ");
-        return true;
+        return writeArrayFile(text, name, stamp, folder, subfolder,
+                              "FileTools.ArrayPoint3D_FolderDesktop: ");
     });
 }
 

@@ -1,4 +1,6 @@
 // The underwater table's dump and the class description of one record.
+#include <QDir>
+#include <QFile>
 #include <string>
 
 #include "diagnostics/Dbug.h"
@@ -72,6 +74,22 @@ TEST_F(DumpTest, OnlyFilledRecords) {
         readFile(desktop() + "/PelkDebug/250307_090504_123UWA_Properties.txt");
     EXPECT_EQ(content.substr(std::string(kHeadings).size(), 3), "3\t3");
     EXPECT_EQ(content.back(), '0');  // no line end after the last record
+}
+
+// The dump's folder cannot be made (a file stands where the Desktop should be): one plain
+// message naming the file, no error report.
+TEST_F(DumpTest, AFolderThatCannotBeMadeGivesOneMessageNamingTheFile) {
+    MakeTable(4);
+    QDir().mkpath(QString::fromStdString(home()));
+    QFile desktopFile(QString::fromStdString(desktop()));
+    ASSERT_TRUE(desktopFile.open(QIODevice::WriteOnly));
+    desktopFile.close();
+    UWXS::Disk_auUWA_Properties(false);
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{"Somehow unable to create the "
+                                       "250307_090504_123UWA_Properties.txt file. Method: "
+                                       "StringToFileItem"});
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 TEST_F(DumpTest, EmptyTableWritesTheDebugListInstead) {

@@ -68,24 +68,40 @@ TEST_F(ArrayFiles, PointRowsAreTabSeparated) {
     EXPECT_EQ(readFile(desktop() + "/P.txt"), "10\t2000\t-3.5\n0.25\t0\t1\n");
 }
 
-TEST_F(ArrayFiles, AnUnknownFolderEndsInAReport) {
+// A file that cannot be written gives one plain message naming it, never an error report.
+TEST_F(ArrayFiles, AnUnknownFolderGivesOneMessageNamingTheFile) {
     EXPECT_FALSE(FileTools::ArrayDoubleFolderDesktop({1}, "X", "Downloads", "", false, ""));
-    EXPECT_EQ(svc().errorReports.size(), 1u);
-    ASSERT_EQ(svc().logLines.size(), 2u);
-    EXPECT_EQ(svc().logLines[1], "Exception - FileTools.ArrayDoubleFolderDesktop");
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{
+                  "ArrayDoubleFolderDesktop: Somehow unable to create the X.txt file"});
+    EXPECT_TRUE(svc().errorReports.empty());
+    ASSERT_EQ(svc().logLines.size(), 1u);  // the unknown folder name
 }
 
-TEST_F(ArrayFiles, AFileThatCannotBeWrittenIsNotedAndReported) {
+TEST_F(ArrayFiles, AFileInAFolderThatIsNoFolderGivesOneMessageNamingIt) {
     QFile blocker(QString::fromStdString(desktop() + "/Sub"));  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(FileTools::ArrayPoint3D_FolderDesktop({}, "Q", "Desktop", "Sub", false));
-    EXPECT_EQ(Dbug::debugData(),
-              "250307_090504_123\tFileTools.ArrayPoint3D_FolderDesktop: Somehow unable to create "
-              "the Q.txt file\tNil\n");
-    EXPECT_EQ(svc().errorReports.size(), 1u);
+    const std::string note =
+        "FileTools.ArrayPoint3D_FolderDesktop: Somehow unable to create the Q.txt file";
+    EXPECT_EQ(Dbug::debugData(), "250307_090504_123\t" + note + "\tNil\n");
+    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+TEST_F(ArrayFiles, ASubfolderThatCannotBeMadeGivesOneMessageNamingTheFile) {
+    QDir(QString::fromStdString(desktop())).removeRecursively();
+    QFile desktopFile(QString::fromStdString(desktop()));  // a file where the Desktop should be
+    ASSERT_TRUE(desktopFile.open(QIODevice::WriteOnly));
+    desktopFile.close();
+    EXPECT_FALSE(FileTools::ArrayDoubleFolderDesktop({1}, "S", "Desktop", "Sub", false, ""));
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{
+                  "ArrayDoubleFolderDesktop: Somehow unable to create the S.txt file"});
     EXPECT_EQ(svc().logLines,
-              std::vector<std::string>{"Exception - FileTools.ArrayPoint3D_FolderDesktop"});
+              std::vector<std::string>{"Cannot create the folder " + desktop() + "/Sub"});
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 }  // namespace

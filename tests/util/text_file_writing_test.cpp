@@ -112,16 +112,15 @@ TEST_F(TextFileWriting, AFileThatCannotBeCreatedIsReportedAndNoted) {
     EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"250307_090504Clash.txt"});
 }
 
-TEST_F(TextFileWriting, AFolderThatCannotBeCreatedEndsInAReportAndNoFile) {
+// A folder that cannot be made is logged; the file meant for it gives the one message, and no
+// error report comes with it.
+TEST_F(TextFileWriting, AFolderThatCannotBeCreatedEndsInOneMessageAndNoFile) {
     makeFolder(desktop());
     makeFile(desktop() + "/Blocked", "a file, not a folder");
     EXPECT_FALSE(FileTools::StringToFile("x", "Plan", "Desktop/Blocked", 0, ".txt"));
-    ASSERT_EQ(svc().errorReports.size(), 1u);
-    EXPECT_NE(svc().errorReports[0].find(" in FileTools.CreateAllFoldersInPath\n\nMODULE: "
-                                         "FileTools\nMETHOD: CreateAllFoldersInPath"),
-              std::string::npos);
+    EXPECT_TRUE(svc().errorReports.empty());
     EXPECT_EQ(svc().logLines,
-              std::vector<std::string>{"Exception - FileTools.CreateAllFoldersInPath"});
+              std::vector<std::string>{"Cannot create the folder " + desktop() + "/Blocked/"});
     EXPECT_EQ(svc().messages,
               std::vector<std::string>{
                   "Somehow unable to create the Plan.txt file. Method: StringToFile"});
@@ -138,14 +137,15 @@ TEST_F(TextFileWriting, StringToFileItemWritesIntoAGivenFolder) {
     EXPECT_EQ(readFile(folder + "/Sea 1.25.txt"), "three");
     EXPECT_TRUE(svc().messages.empty());
 
+    // No folder (one that could not be made) and a folder that is not there: the file cannot be
+    // written, and each says so once.
+    const std::string note =
+        "Somehow unable to create the Table.txt file. Method: StringToFileItem";
     EXPECT_FALSE(FileTools::StringToFileItem("x", "Table", std::nullopt));
-    ASSERT_EQ(svc().errorReports.size(), 1u);
-    EXPECT_EQ(svc().logLines, std::vector<std::string>{"Exception - FileTools.StringToFileItem"});
-
+    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
     EXPECT_FALSE(FileTools::StringToFileItem("x", "Table", home() + "/Missing"));
-    EXPECT_EQ(svc().messages,
-              std::vector<std::string>{"Somehow unable to create the Table.txt file. Method: "
-                                       "StringToFileItem"});
+    EXPECT_EQ(svc().messages, (std::vector<std::string>{note, note}));
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 TEST_F(TextFileWriting, StringToChosenFileWritesExactlyThere) {
@@ -230,12 +230,24 @@ TEST_F(TextFileWriting, CreateFolderOnDesktop) {
     EXPECT_EQ(FileTools::CreateFolderOnDesktop("AFile"), desktop() + "/AFile");
     EXPECT_EQ(readFile(desktop() + "/AFile"), "keep");
 
+    // No folder, logged: the file meant for it tells the user.
     for (const std::string bad : {"", "a/b", "..", "."}) {
-        svc().messages.clear();
+        svc().logLines.clear();
         EXPECT_FALSE(FileTools::CreateFolderOnDesktop(bad)) << bad;
-        EXPECT_EQ(svc().messages,
+        EXPECT_EQ(svc().logLines,
                   std::vector<std::string>{"Problem with FileTools CreateFolderOnDesktop"});
     }
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+TEST_F(TextFileWriting, AFolderOnTheDesktopThatCannotBeMadeIsLoggedNotReported) {
+    makeFolder(home());
+    makeFile(desktop(), "a file where the Desktop should be");
+    EXPECT_FALSE(FileTools::CreateFolderOnDesktop("PelkDebug"));
+    EXPECT_EQ(svc().logLines,
+              std::vector<std::string>{"Cannot create the folder " + desktop() + "/PelkDebug"});
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 TEST_F(TextFileWriting, SpecialFolders) {
