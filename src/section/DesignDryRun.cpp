@@ -195,11 +195,20 @@ Problem orderingProblem() {
     for (int64_t p = 1; p < length(); ++p) {
         const auto i = static_cast<std::size_t>(p);
         const std::string at = " at station " + std::to_string(p) + " mm";
-        if (Hy::smS[i] <= std::max<int64_t>(Hy::htHP[i], 0)) {
-            return "The seam lies " +
-                   std::string(Hy::smS[i] <= 0 ? "at or below the waterline" : "below the keel") +
-                   at + " (" + hundredths(Hy::smS[i]) + " mm high): " + seamValues +
-                   " must keep it above the water and the keel along the whole hull.";
+        if (Hy::smS[i] <= 0) {
+            return "The seam lies at or below the waterline" + at + " (" + hundredths(Hy::smS[i]) +
+                   " mm high): " + seamValues +
+                   " must keep it above the water along the whole hull.";
+        }
+        if (Hy::smS[i] <= Hy::htHP[i]) {
+            const bool bow = p <= App::Kavra.riValue("Enter");
+            return "The hull profile rises above the seam" + at + " (profile " +
+                   hundredths(Hy::htHP[i]) + " mm, seam " + hundredths(Hy::smS[i]) +
+                   " mm high): the control points " +
+                   (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
+                        : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
+                   " must keep the " + (bow ? "stem" : "stern") + " below the seam of " +
+                   seamValues + ".";
         }
         if (Hy::waL[i] > Hy::smB[i]) {
             return "The waterline is wider than the seam" + at + " (half-breadths " +
@@ -304,10 +313,29 @@ Problem sectionProblem(Scene& scene, SectionBuilder& builder, int64_t p) {
     return std::nullopt;
 }
 
+// Every tenth station, and every station near the ends of the hull and of the underwater span,
+// where the outline parts change from one construction to another.
+bool sampled(int64_t p, int64_t enter, int64_t leave) {
+    constexpr int64_t kStep = 10;
+    constexpr int64_t kNear = 12;
+    const int64_t ends[] = {0, enter, leave, length()};
+    for (int64_t end : ends) {
+        if (std::abs(p - end) <= kNear) {
+            return true;
+        }
+    }
+    return p % kStep == 0;
+}
+
 Problem sectionsProblem(Scene& scene) {
+    const int64_t enter = App::Kavra.riValue("Enter");
+    const int64_t leave = App::Kavra.riValue("Leave");
     SectionBuilder builder;
     builder.CreateSlots(length());
     for (int64_t p = 0; p <= length(); ++p) {
+        if (!sampled(p, enter, leave)) {
+            continue;
+        }
         if (Problem problem = sectionProblem(scene, builder, p)) {
             return problem;
         }

@@ -11,7 +11,8 @@
 namespace DesignDryRun {
 
 // Computes the design as start-up does (hull curves, the underwater section of every station,
-// the exit-angle smoothing) and builds sections along the hull, with every message and error
+// the exit-angle smoothing) and builds sections along the hull (every tenth station, and every
+// station near the ends of the hull and of the underwater span), with every message and error
 // report held back, then leaves the hull modules empty again. Nothing when the design computes
 // cleanly; otherwise the first problem, naming the station and the values involved. The design
 // must have passed DesignCheck's ranges.

@@ -94,6 +94,8 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
         " the deck rises or falls more steeply than the spline through \"SeamHtBow\", "
         "\"DeckPts\" and \"SeamHtStern\" can follow. Move the deck point further along or bring "
         "the heights closer.";
+    const std::string seam =
+        "\"SeamHtBow\" (330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-8).";
     const std::vector<Case> cases = {
         {"a seam height at the bow of 100 mm", [](Json& d) { d["SeamHtBow"] = 100; },
          "The deck profile turns back along the hull near station 2.24 mm: between the bow "
@@ -114,9 +116,18 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
          "(330), \"SeamHtStern\" (250) and \"SeamAngleDeg\" (-8)."},
         {"a seam tilted under the water", [](Json& d) { d["SeamAngleDeg"] = -45; },
          "The seam lies at or below the waterline at station 1846 mm (-0.02 mm high): "
-         "\"SeamHtBow\" "
-         "(330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-45) must keep it above the water "
-         "and the keel along the whole hull."},
+         "\"SeamHtBow\" (330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-45) must keep it "
+         "above the water along the whole hull."},
+        {"a stem that rises above the seam", [](Json& d) { d["CP_HullBowY"] = 4000; },
+         "The hull profile rises above the seam at station 1 mm (profile 526.53 mm, seam 329.37 "
+         "mm high): the control points \"CP_HullBowY\" (4000) and \"CP_HullEnterY\" (90.6177) "
+         "must keep the stem below the seam of " +
+             seam},
+        {"a stern that rises above the seam", [](Json& d) { d["CP_HullLeaveY"] = 4000; },
+         "The hull profile rises above the seam at station 4967 mm (profile 549.74 mm, seam "
+         "175.05 mm high): the control points \"CP_HullLeaveY\" (4000) and \"CP_HullSternY\" "
+         "(90) must keep the stern below the seam of " +
+             seam},
         {"a waterline as wide as the seam, wider where their curves differ",
          [](Json& d) { d["MaxWtrWth"] = 580; },
          "The waterline is wider than the seam at station 2764 mm (half-breadths 289.68 and "
