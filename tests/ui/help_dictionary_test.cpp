@@ -122,6 +122,31 @@ TEST_F(HelpDictionaryTest, ContentRulesOfTheTopics) {
     EXPECT_NE(cad.find('\t'), std::string::npos);
 }
 
+// The program reads Alt, or Ctrl where the desktop keeps Alt+click for itself: the help names
+// those keys, never the Option key of another keyboard.
+TEST_F(HelpDictionaryTest, ModifierKeysAreNamedAsThisKeyboardHasThem) {
+    Help::FillDictionaryFromHELP_TEXT();
+    struct Row {
+        int64_t id;
+        const char* sentence;
+    };
+    const Row rows[] = {
+        {2, "Hold Shift for a large step, or Alt (or Ctrl) for the smallest one."},
+        {9, "Holding Alt (or Ctrl) while choosing DXF Mesh takes an older, simpler road"},
+        {9, "Holding Alt (or Ctrl) while choosing a point-cloud export scatters the points"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_NE(Help::LookupTopic(row.id).find(row.sentence), std::string::npos) << row.sentence;
+    }
+    for (int64_t id = 1; id <= 12; ++id) {
+        const std::string topic = Help::LookupTopic(id);
+        for (const char* key :
+             {"Hold Option", "Holding Option", "or Option", "Option-click", "Option key"}) {
+            EXPECT_EQ(topic.find(key), std::string::npos) << "topic " << id << ": " << key;
+        }
+    }
+}
+
 TEST_F(HelpDictionaryTest, LastRecordLeavesNoStrayCharacter) {
     Help::FillDictionaryFromHELP_TEXT();
     const std::string last = Help::LookupTopic(12);

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -62,7 +64,7 @@ const std::vector<ControlRow>& controlTable() {
         {"labPositionsSelected", 685, 406, 360, 20, nullptr, "gbPrintXS"},
         {"labNumSliceVal", 1180, 407, 50, 20, nullptr, "gbPrintXS"},
         {"labNumSlice", 1060, 407, 110, 20, "# Cross-Sections", "gbPrintXS"},
-        {"labInfoPrintParameter", 1020, 800, 20, 20, "\u24D8", "gbPrintXS"},
+        {"labInfoPrintParameter", 1020, 800, 20, 20, "\u2139", "gbPrintXS"},
         {"gbCAD", 1112, 20, 308, 150, "Export 3D: CAD"},
         {"pbDXF", 1330, 140, 80, 20, "DXF Mesh", "gbCAD"},
         {"slCAD_Detail", 1160, 50, 200, 30, nullptr, "gbCAD"},
@@ -273,6 +275,19 @@ TEST_F(LayoutTest, ControlSettingsAfterTheOpening) {
     }
     EXPECT_EQ(w().labInfoPrintParameter()->ID, 12);
     EXPECT_TRUE(w().Label1()->font().bold());
+}
+
+// The information label's one character must have a glyph in the font it is drawn with (the
+// set-up installs DejaVu), or the label shows an empty box.
+TEST_F(LayoutTest, TheInformationLabelsCharacterHasAGlyph) {
+    labInfo* info = w().labInfoPrintParameter();
+    const QList<uint> characters = info->text().toUcs4();
+    ASSERT_EQ(characters.size(), 1);
+    const QRawFont font = QRawFont::fromFont(info->font());
+    ASSERT_TRUE(font.isValid());
+    EXPECT_TRUE(font.supportsCharacter(characters[0]))
+        << font.familyName().toStdString() << " has no glyph for U+" << std::hex << characters[0];
+    EXPECT_TRUE(QFontMetrics(info->font()).inFontUcs4(characters[0]));
 }
 
 TEST_F(LayoutTest, Tooltips) {

@@ -16,7 +16,7 @@ const std::string_view HELP_TEXT = R"HELP(1␟Overview␟<h2>Overview</h2>
 <h4>Grid Text Files</h4>
 <p>Grid text files list points around each chosen cross-section, for viewing in spreadsheet programs.</p>␟503␟546␃
 2␟Location Specifier␟<h2>Selecting Cross-Sections</h2>
-<p>On the boat diagram a red line with a circle at each end marks the current location. Move it by clicking on the diagram, or with the up/down arrows beside <b>position</b>. Hold Shift for a large step, or Option for the smallest one.</p>
+<p>On the boat diagram a red line with a circle at each end marks the current location. Move it by clicking on the diagram, or with the up/down arrows beside <b>position</b>. Hold Shift for a large step, or Alt (or Ctrl) for the smallest one.</p>
 <p>The <b>Start</b> button makes the current position the start of the span of cross-sections; the <b>End</b> button makes it the end.</p>
 <p>Cross-sections are made at regular intervals within the span. How many there are depends on:</p>
 <ul>
@@ -83,14 +83,14 @@ For a cross-section <i>every 50 centimetres</i>, set the interval to 500 mm with
 <h4>DXF (Surface Mesh)</h4>
 <p>A triangle mesh written as 3DFACE entities, the exchange format that AutoCAD introduced and that many other CAD programs read. Programs that build smooth surfaces (NURBS or Bézier patches) can fit them to the mesh.</p>
 <p><b>Developer’s Note:</b></p>
-<p>Holding Option while choosing DXF Mesh takes an older, simpler road: an open mesh between the stations – without end caps – and no tab-separated copy.</p>
+<p>Holding Alt (or Ctrl) while choosing DXF Mesh takes an older, simpler road: an open mesh between the stations – without end caps – and no tab-separated copy.</p>
 <p style="border: none; height: 1px; background-color: #ccc; margin: 40px 0;"></p>
 
 <p><b>File Format Notes</b></p>
 <p>All exports are ASCII text. Holding Shift while choosing an export also writes a tab-separated (.tsv) version, for spreadsheets.</p>
 
 <p><b>Point-Cloud Display Options</b></p>
-<p>By default the points of a cloud lie in rings at cross-sections. Holding Option while choosing a point-cloud export scatters the points at random instead: the cloud looks smoother, but it may take several minutes to compute.</p>␟745␟762␃
+<p>By default the points of a cloud lie in rings at cross-sections. Holding Alt (or Ctrl) while choosing a point-cloud export scatters the points at random instead: the cloud looks smoother, but it may take several minutes to compute.</p>␟745␟762␃
 10␟Print Cross-Section␟<p><b>Print Cross-Sections</b> prints each selected cross-section on paper. A cross-section larger than the paper is divided over several sheets; every sheet carries a description, its page label and a grid, so that the sheets can be joined into the whole template.</p>
 <p>Tick <b>Skin</b> to print the outline reduced by the skin thickness inside the full outline. With <b>Scale</b> the cross-sections print smaller than life size, for a model for example.</p>
 <p>The print dialog can also save the pages as a PDF file. A life-size PDF can later go to a printer or plotter that takes larger paper.</p>␟509␟355␃

@@ -349,7 +349,9 @@ void winMain::_CreateControls1() {
           T | R, 8);
 
     auto* info = named(new labInfo(), "labInfoPrintParameter");
-    info->setText(QString::fromUtf8("\u24D8"));
+    // U+2139 INFORMATION SOURCE: a glyph of DejaVu Sans, the font the set-up installs (the
+    // circled i, U+24D8, has none there and would show as an empty box).
+    info->setText(QString::fromUtf8("\u2139"));
     info->setAlignment(Qt::AlignCenter);
     info->setTextColor(kInfoColor);
     info->ID = 12;
