@@ -43,6 +43,18 @@ TEST_F(CurveAreaTest, SlabIsFourTimesTheProfileDepthExactly) {
     EXPECT_EQ(Hy::uwHalfSlab, (std::vector<int64_t>{0, 49380, 1000, 4, 0}));
 }
 
+// A profile so deep that four times its depth leaves the 64-bit range: the slab is not computed
+// by an overflowing product (the table holds 0 where the value does not fit), and doubling a
+// half slab near the top of the range is done in doubles.
+TEST_F(CurveAreaTest, SlabsBeyondTheIntegerRangeDoNotOverflow) {
+    const int64_t deep = -3000000000000000000;     // 4 x 3e18 does not fit
+    const int64_t deepest = -2000000000000000000;  // 4 x 2e18 fits, 8 x 2e18 does not
+    TinyHull({0, deep, deepest, -5000, 0}, 10);
+    EXPECT_EQ(Hy::uwHalfSlab, (std::vector<int64_t>{0, 0, 8000000000000000000, 20000, 0}));
+    Hy::FillCurveArea();
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
 TEST_F(CurveAreaTest, SlabVolumeOverFourThousandStations) {
     Set("Length", 5000);
     Set("Enter", 0);

@@ -140,6 +140,10 @@ TEST_F(XsmDeckArchTest, FairCircleFromSharpness) {
     Erase("ArchSharpness");
     EXPECT_EQ(XSM::GetDeckArchFairCircle(), 0);
     EXPECT_EQ(Count(svc().logLines, "Exception - XSM.GetDeckArchFairCircle"), 1);
+    // A radius beyond the 64-bit range is reported, not computed by an overflowing product.
+    Set("ArchSharpness", int64_t{4000000000000000000});
+    EXPECT_EQ(XSM::GetDeckArchFairCircle(), 0);
+    EXPECT_EQ(Count(svc().logLines, "Exception - XSM.GetDeckArchFairCircle"), 2);
 }
 
 }  // namespace

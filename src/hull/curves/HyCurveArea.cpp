@@ -93,7 +93,8 @@ double ShapeScale(int64_t targetVolume, double trapezoidSum, int64_t displacemen
 }
 
 double SlabArea(int64_t station) {
-    return static_cast<double>(2 * checked::at(uwHalfSlab, station)) / 100.0;
+    // Widened before doubling: a half slab near the top of the 64-bit range would overflow.
+    return 2.0 * static_cast<double>(checked::at(uwHalfSlab, station)) / 100.0;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void FillUW_HalfSlab() {
         for (int64_t i = enter + 1; i <= leave - 1; ++i) {
             const double h = static_cast<double>(checked::at(htHP, i));
             halfSlabSum += 4.0 * std::abs(h / 100.0);
-            checked::at(uwHalfSlab, i) = static_cast<int64_t>(std::abs(h) * 4.0);
+            checked::at(uwHalfSlab, i) = StoreWhole(std::abs(h) * 4.0);
         }
         for (int64_t i = leave; i <= length; ++i) {
             checked::at(uwHalfSlab, i) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "design/OpenDesign.h"
 #include "geometry/CircularSegments.h"
@@ -10,6 +11,7 @@
 #include "hull/outline/XSMState.h"
 #include "hull/outline/XSMStationValues.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 
 namespace XSM {
 
@@ -85,8 +87,15 @@ void appendArc(std::vector<Point>& deck, const std::vector<Point>& arc, bool ski
 }  // namespace
 
 int64_t GetDeckArchFairCircle() {
-    return guarded(where::moduleMethod("XSM", "GetDeckArchFairCircle"),
-                   [] { return App::Kavra.riValue("ArchSharpness") * 5; });
+    return guarded(where::moduleMethod("XSM", "GetDeckArchFairCircle"), [] {
+        const int64_t sharpness = App::Kavra.riValue("ArchSharpness");
+        int64_t radius = 0;
+        if (__builtin_mul_overflow(sharpness, int64_t{5}, &radius)) {
+            throw InvalidArgumentException(
+                "ArchSharpness is too large: " + std::to_string(sharpness) + ".");
+        }
+        return radius;
+    });
 }
 
 std::vector<Point> CreateDeckArchRt(int64_t station, int64_t n) {
