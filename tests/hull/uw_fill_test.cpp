@@ -1,5 +1,6 @@
 // The table's fill: every station handled once, outside stations emptied, inside stations solved.
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "uw_fixture_test.h"
@@ -97,6 +98,21 @@ TEST_F(FillTest, DesignAnglesAndALongerHullLeaveNoStationUnsolved) {
     }
     EXPECT_TRUE(svc().messages.empty());
     EXPECT_TRUE(svc().errorReports.empty());
+}
+
+// A design the check refuses (a side angle of -90 degrees), computed anyway: the fill meets the
+// same problem at thousands of stations, yet each message is shown once and logged after that.
+TEST_F(FillTest, AProblemMetAtEveryStationIsShownOncePerFill) {
+    OpenBuiltInDesign();
+    App::Kavra.KD["SideAngleDegree"] = -90;
+    StartUp();
+    ASSERT_FALSE(svc().messages.empty());
+    std::set<std::string> distinct(svc().messages.begin(), svc().messages.end());
+    EXPECT_EQ(distinct.size(), svc().messages.size());
+    EXPECT_GT(svc().logLines.size(), 1000u);  // the repeats
+    for (const std::string& message : distinct) {
+        EXPECT_GT(Count(svc().logLines, message), 0) << message;
+    }
 }
 
 TEST_F(FillTest, AStationIsHandledOnce) {
