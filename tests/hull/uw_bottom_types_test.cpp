@@ -185,6 +185,25 @@ TEST_F(BottomTypeTest, SameAvailableAngleStations) {
     EXPECT_TRUE(svc().messages.empty());
 }
 
+// Available angles equal within 1 % but not exactly (a nearly square station): the circle
+// tangent at the keel edge point misses the waterline edge point, so the same-angle shapes would
+// not hold the area; the ladder shapes the station instead, within its tolerance.
+TEST_F(BottomTypeTest, NearlyEqualAvailableAnglesAreShapedByTheLadder) {
+    const StationInput nearlySquare{-98.94, 103.39, 0, 0};
+    const LimitAreas l = LimitsOf(nearlySquare);
+    for (double area : {(l.diagonal + l.a8) / 2, l.a8, (l.a8 + l.a10) / 2, l.a10,
+                        (l.a10 + l.max) / 2, 8132.555}) {
+        StationInput in = nearlySquare;
+        in.halfArea = area;
+        const UWArea& rec = Solve(in);
+        const std::string label =
+            "area " + std::to_string(area) + ", type " + std::to_string(rec.bottomType);
+        ExpectOutlineHoldsTheArea(rec, label);
+        EXPECT_TRUE(UWXS::HeldArea(kStation).holds) << label;
+    }
+    EXPECT_TRUE(svc().messages.empty());
+}
+
 // A station whose hull tables give no depth has nothing to shape: it keeps the minimum keel
 // instead of a trapezoid whose keel corner lies at infinity.
 TEST_F(BottomTypeTest, StationWithoutDepthIsTheFlatMinimumKeel) {

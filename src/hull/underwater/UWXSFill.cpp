@@ -42,6 +42,11 @@ bool SolvedAsSquareKeel(int64_t p) {
     return true;
 }
 
+// The arc of the same-available-angle shapes must reach both edge points: with angles equal
+// only within 1 % the circle tangent at the keel edge point can miss the waterline edge point by
+// a millimetre or more, and its section would not hold the area asked.
+constexpr double kArcMeetsBothEdges = 1e-4;
+
 // Equal available angles: above the diagonal's area the station is measured against the arc
 // tangent to both angle lines at the edge points. True when a solver was called.
 bool SolvedAsSameAvailableAngle(int64_t p) {
@@ -54,6 +59,10 @@ bool SolvedAsSameAvailableAngle(int64_t p) {
         HUWV::pDraftEdgeMinArea, HUWV::pOppositeIntersect, HUWV::pLateralEdgeWaterline,
         HUWV::pOppositeIntersect);
     const double r = DistanceTo(centre, HUWV::pDraftEdgeMinArea);
+    if (!(std::abs(DistanceTo(centre, HUWV::pLateralEdgeWaterline) - r) <=
+          kArcMeetsBothEdges * r)) {
+        return false;  // the ladder shapes the station
+    }
     const double arcArea =
         MathRtrnDou::ChordArea_1Radius2Chord(r, HUWV::diagonalLength) + HUWV::diagonalAreaPlus;
     if (std::abs(arcArea - area) < 0.001 * arcArea) {

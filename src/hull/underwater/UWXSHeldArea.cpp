@@ -116,6 +116,10 @@ double SolverTolerance(const UWArea& rec) {
     }
 }
 
+// Areas that differ by less than a square millimetre hold alike: less than a builder can cut, and
+// more than the hull tables' rounding of an area.
+constexpr double kAreaSlack = 1.0;
+
 AreaHeld HeldArea(int64_t p) {
     const UWArea& rec = checked::at(acUWA, p);
     HUWV::CalcValues(p);
@@ -128,13 +132,13 @@ AreaHeld HeldArea(int64_t p) {
             area.holds = false;
             break;
         case 0:
-            area.holds = area.asked <= 1.01 * HUWV::halfMinArea;
+            area.holds = area.asked <= 1.01 * HUWV::halfMinArea + kAreaSlack;
             break;
         case 13:
             area.holds = true;
             break;
         default:
-            area.holds = std::abs(area.held - area.asked) <= area.tolerance;
+            area.holds = std::abs(area.held - area.asked) <= area.tolerance + kAreaSlack;
     }
     return area;
 }

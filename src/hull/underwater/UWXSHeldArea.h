@@ -26,7 +26,8 @@ double OutlineArea(const UWArea& rec);
 double SolverTolerance(const UWArea& rec);
 
 // Station p's record measured against the area asked there (computes the station's HUWV
-// values). It holds the area when it lies within its solver's tolerance; bottom type 0, the
+// values). It holds the area when it lies within its solver's tolerance (and a square
+// millimetre, below which areas hold alike); bottom type 0, the
 // minimum keel and the least section there is, holds every area up to 1 % beyond its own, and
 // bottom type 13, drawn like type 12 on purpose, counts as holding. An unsolved station holds
 // nothing.
