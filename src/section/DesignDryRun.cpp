@@ -275,6 +275,15 @@ Problem underwaterProblem(Scene& scene) {
     const int64_t leave = App::Kavra.riValue("Leave");
     for (int64_t p = enter + 1; p < leave; ++p) {
         const UWXS::AreaHeld area = UWXS::HeldArea(p);
+        if (!area.holds && std::abs(HUWV::drft) < UW::kDegenerateDepth) {
+            const bool bow = p < App::Kavra.riValue("LocMaxArea");
+            return "At station " + std::to_string(p) +
+                   " mm the hull profile lies on the waterline, yet the curve of areas asks " +
+                   formatNumber(area.asked, "0.##") + " mm2 there: the shape values " +
+                   (bow ? quotedValue("HP_B") + " and " + quotedValue("CA_B")
+                        : quotedValue("HP_S") + " and " + quotedValue("CA_S")) +
+                   " must let the keel and the curve of areas leave the water together.";
+        }
         if (!area.holds) {
             return "The underwater section at station " + std::to_string(p) + " mm holds " +
                    formatNumber(area.held, "0") + " mm2 where the curve of areas asks " +

@@ -133,6 +133,16 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
          "The waterline is wider than the seam at station 2764 mm (half-breadths 289.68 and "
          "289.67 mm): \"MaxWtrWth\" (580) and the \"WW_\" shape values must keep it inside the "
          "seam of \"MaxSeamWth\" (580) and the \"SW_\" shape values."},
+        {"a keel that leaves the water later than the curve of areas (found by the fuzzer)",
+         [](Json& d) { d["HP_B"] = 6; },
+         "At station 231 mm the hull profile lies on the waterline, yet the curve of areas asks "
+         "1.94 mm2 there: the shape values \"HP_B\" (6) and \"CA_B\" (36) must let the keel and "
+         "the curve of areas leave the water together."},
+        {"a stern keel that reaches the water before the curve of areas (found by the fuzzer)",
+         [](Json& d) { d["HP_S"] = 10.936163711941212; },
+         "At station 4957 mm the hull profile lies on the waterline, yet the curve of areas asks "
+         "46.1 mm2 there: the shape values \"HP_S\" (10.936163711941212) and \"CA_S\" (38) must "
+         "let the keel and the curve of areas leave the water together."},
         {"less displacement than the minimum keel holds",
          [](Json& d) { d["Displacement_cm3"] = 1000; },
          "\"Displacement_cm3\" (1000) is no more than the minimum keel alone holds below the "
@@ -161,6 +171,24 @@ TEST_F(DesignDryRunTest, FailuresOfTheComputationItselfAreRefusedWithTheirFirstM
         Json design = builtInDesign();
         c.change(design);
         EXPECT_EQ(DesignDryRun::Problem(design), c.problem) << c.what;
+    }
+}
+
+// Designs the fuzzer found refused although the hull could take them: a station whose available
+// angles are equal only within 1 % (nearly square), which the same-angle arc missed by 0.6 %.
+TEST_F(DesignDryRunTest, DesignsTheFuzzerFoundComputeCleanly) {
+    const std::vector<Case> cases = {
+        {"a nearly square station at 1108 mm",
+         [](Json& d) {
+             d["WW_B"] = 13, d["LocMaxWtrWth"] = 2400, d["Draft"] = 98.94440870999361;
+             d["HP_MB"] = 170.03944782010623, d["CP_HullEnterY"] = 0;
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        Json design = builtInDesign();
+        c.change(design);
+        EXPECT_EQ(DesignDryRun::Problem(design), std::nullopt) << c.what;
     }
 }
 
