@@ -14,17 +14,12 @@ cd "$(dirname "$0")/.."
 seconds="${1:?usage: scripts/fuzz.sh <seconds> <jobs>}"
 jobs="${2:?usage: scripts/fuzz.sh <seconds> <jobs>}"
 
-# clang and its sanitizer runtimes, installed when missing (as root).
-packages=(clang-14 libclang-rt-14-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
+# clang and its fuzzer and sanitizer runtimes, installed when missing (as root).
+if ! command -v clang++-14 >/dev/null ||
+    ! ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    echo "Installing clang-14 and libclang-rt-14-dev"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends clang-14 libclang-rt-14-dev
 fi
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"

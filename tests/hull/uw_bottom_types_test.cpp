@@ -51,6 +51,22 @@ const Geometry kLadderGeometries[] = {
 
 using BottomTypeTest = StationTest;
 
+// Solves every ladder case at every geometry and hands each solved record to the check, with
+// the type the case asks for and a label naming both.
+template <class Check>
+void ForEachLadderStation(const std::vector<Geometry>& geometries, Check check) {
+    for (const Geometry& g : geometries) {
+        const LimitAreas limits = LimitsOf(g.input);
+        for (const AreaCase& c : kLadderCases) {
+            StationInput in = g.input;
+            in.halfArea = c.area(limits);
+            const UWArea& rec = StationTest::Solve(in);
+            check(rec, c.expectedType,
+                  std::string(g.name) + ", type " + std::to_string(c.expectedType));
+        }
+    }
+}
+
 TEST_F(BottomTypeTest, LimitAreasIncreaseInTheOrderTheChoiceAssumes) {
     for (const Geometry& g : kLadderGeometries) {
         const LimitAreas l = LimitsOf(g.input);
@@ -64,18 +80,11 @@ TEST_F(BottomTypeTest, LimitAreasIncreaseInTheOrderTheChoiceAssumes) {
 }
 
 TEST_F(BottomTypeTest, EveryTypeOfTheLadderHoldsTheRequiredArea) {
-    for (const Geometry& g : kLadderGeometries) {
-        const LimitAreas limits = LimitsOf(g.input);
-        for (const AreaCase& c : kLadderCases) {
-            StationInput in = g.input;
-            in.halfArea = c.area(limits);
-            const UWArea& rec = Solve(in);
-            const std::string label =
-                std::string(g.name) + ", type " + std::to_string(c.expectedType);
-            EXPECT_EQ(rec.bottomType, c.expectedType) << label;
-            ExpectOutlineHoldsTheArea(rec, label);
-        }
-    }
+    ForEachLadderStation({std::begin(kLadderGeometries), std::end(kLadderGeometries)},
+                         [](const UWArea& rec, int64_t type, const std::string& label) {
+                             EXPECT_EQ(rec.bottomType, type) << label;
+                             ExpectOutlineHoldsTheArea(rec, label);
+                         });
     EXPECT_TRUE(svc().messages.empty());
     EXPECT_TRUE(svc().errorReports.empty());
     EXPECT_TRUE(svc().logLines.empty());
@@ -231,25 +240,16 @@ TEST_F(BottomTypeTest, StationsWithTheSameValuesTakeTheSameType) {
 TEST_F(BottomTypeTest, OutlineAreaCountsTheArcAsAnArc) {
     std::vector<Geometry> geometries(std::begin(kLadderGeometries), std::end(kLadderGeometries));
     geometries.push_back({"square", {-100, 104, 0, 0}});
-    for (const Geometry& g : geometries) {
-        const LimitAreas limits = LimitsOf(g.input);
-        for (const AreaCase& c : kLadderCases) {
-            StationInput in = g.input;
-            in.halfArea = c.area(limits);
-            const UWArea& rec = Solve(in);
-            const std::string label =
-                std::string(g.name) + ", type " + std::to_string(rec.bottomType);
-            const UWXS::AreaHeld held = UWXS::HeldArea(kStation);
-            EXPECT_TRUE(held.holds) << label;
-            EXPECT_EQ(held.asked, HUWV::halfUnderWA) << label;
-            if (rec.bottomType == 0 || rec.bottomType == 13) {
-                continue;  // the least section, and the trapezoid drawn like type 12
-            }
-            const double fine =
-                PolygonArea(OutlineOf(rec, HUWV::drft, HUWV::halfWLW, nullptr, 20000));
-            EXPECT_NEAR(UWXS::OutlineArea(rec), fine, 1e-7 * fine) << label;
+    ForEachLadderStation(geometries, [](const UWArea& rec, int64_t, const std::string& label) {
+        const UWXS::AreaHeld held = UWXS::HeldArea(kStation);
+        EXPECT_TRUE(held.holds) << label;
+        EXPECT_EQ(held.asked, HUWV::halfUnderWA) << label;
+        if (rec.bottomType == 0 || rec.bottomType == 13) {
+            return;  // the least section, and the trapezoid drawn like type 12
         }
-    }
+        const double fine = PolygonArea(OutlineOf(rec, HUWV::drft, HUWV::halfWLW, nullptr, 20000));
+        EXPECT_NEAR(UWXS::OutlineArea(rec), fine, 1e-7 * fine) << label;
+    });
 }
 
 TEST_F(BottomTypeTest, AnOutlineOutsideItsSolversToleranceDoesNotHold) {

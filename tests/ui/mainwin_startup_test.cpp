@@ -118,6 +118,25 @@ class StartupQuitTest : public ServicesTest {
         resetProgramState();
         ServicesTest::TearDown();
     }
+
+    // The sample design with one text replaced, written to a file of that name in the home
+    // folder; its path, or empty when the text is not in the sample or the file cannot be made.
+    std::string changedSample(const std::string& from, const std::string& to,
+                              const std::string& name) {
+        std::string design = readFile(sampleDesignPath());
+        const std::size_t at = design.find(from);
+        if (at == std::string::npos) {
+            return {};
+        }
+        design.replace(at, from.size(), to);
+        const std::string path = home() + "/" + name + ".txt";
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        file.write(design.data(), static_cast<qint64>(design.size()));
+        return path;
+    }
 };
 
 TEST_F(StartupQuitTest, CancellingTheDesignDialogQuitsBeforeAnyWindow) {
@@ -142,16 +161,8 @@ TEST_F(StartupQuitTest, TheApplicationFolderIsMadeWhenMissingAndKeptWhenThere) {
 }
 
 TEST_F(StartupQuitTest, ADesignWithoutANameTitlesTheWindowWithTheSuffixAlone) {
-    std::string design = readFile(sampleDesignPath());
-    const std::string name = "\"Name\": \"TessikX\"";
-    ASSERT_NE(design.find(name), std::string::npos);
-    design.replace(design.find(name), name.size(), "\"Name\": \"\"");
-    const std::string path = home() + "/Unnamed.txt";
-    {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(design.data(), static_cast<qint64>(design.size()));
-    }
+    const std::string path = changedSample("\"Name\": \"TessikX\"", "\"Name\": \"\"", "Unnamed");
+    ASSERT_FALSE(path.empty());
     svc().openAnswers.push_back(path);
     ASSERT_EQ(AppOpening::Event_Opening(), AppOpening::Outcome::Opened);
     EXPECT_EQ(winMain::ExistingInstance()->windowTitle().toStdString(), " - App Under Development");
@@ -163,16 +174,9 @@ TEST_F(StartupQuitTest, ADesignWithoutANameTitlesTheWindowWithTheSuffixAlone) {
 // window is touched, and the next design opens without a message.
 TEST_F(StartupQuitTest, ADesignTheDryRunRefusesIsRefusedAtTheChoiceWithOneMessage) {
     AppOpening::EarlyStartup();
-    std::string design = readFile(sampleDesignPath());
-    const std::string bow = "\"SeamHtBow\": 330";
-    ASSERT_NE(design.find(bow), std::string::npos);
-    design.replace(design.find(bow), bow.size(), "\"SeamHtBow\": 100");
-    const std::string path = home() + "/Steep deck.txt";
-    {
-        QFile file(QString::fromStdString(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(design.data(), static_cast<qint64>(design.size()));
-    }
+    const std::string path =
+        changedSample("\"SeamHtBow\": 330", "\"SeamHtBow\": 100", "Steep deck");
+    ASSERT_FALSE(path.empty());
     svc().openAnswers.push_back(path);
     svc().openAnswers.push_back(sampleDesignPath());
     ASSERT_EQ(AppOpening::Event_Opening(), AppOpening::Outcome::Opened);
