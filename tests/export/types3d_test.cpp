@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,9 +111,16 @@ TEST_F(Types3DTest, TriangleNormalsAndPoints) {
 
     EXPECT_FALSE(Triangle3_ix(0, 3, 1).GetPoints(points));
     EXPECT_EQ(svc().errorReports.size(), 1u);
-    // The bad index is reported by GetPoints and again for the list it did not give.
+    // The bad index is reported by GetPoints and again for the list it did not give: one
+    // computation, so the second report is logged instead of shown.
     EXPECT_EQ(Triangle3_ix(0, 3, 1).IndexValue(points), "");
-    EXPECT_EQ(svc().errorReports.size(), 3u);
+    EXPECT_EQ(svc().errorReports.size(), 2u);
+    EXPECT_NE(std::find_if(svc().logLines.begin(), svc().logLines.end(),
+                           [](const std::string& line) {
+                               return line.find(" in Triangle3_ix.IndexValue\n") !=
+                                      std::string::npos;
+                           }),
+              svc().logLines.end());
 }
 
 TEST_F(Types3DTest, FaceInfoText) {

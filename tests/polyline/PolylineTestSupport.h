@@ -27,6 +27,8 @@ class PolylineTest : public ServicesTest {
     bool reportedFailure(const std::string& method) {
         return reportedFailureOf("PolylineG", method);
     }
+    // Reported: shown in a report, or logged as one when an earlier failure of the same
+    // computation was shown; and its "Exception - " line written.
     bool reportedFailureOf(const std::string& owner, const std::string& method) {
         const std::string head = owner + "." + method;
         bool reported = false;
@@ -36,6 +38,7 @@ class PolylineTest : public ServicesTest {
         bool logged = false;
         for (const auto& l : svc().logLines) {
             logged = logged || l == "Exception - " + head;
+            reported = reported || l.find(" in " + head + "\n") != std::string::npos;
         }
         return reported && logged;
     }
