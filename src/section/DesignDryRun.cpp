@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "design/OpenDesign.h"
 #include "design/ControlPointDefaults.h"
-#include "hull/underwater/HUWV.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
+#include "hull/outline/XSM.h"
+#include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSHeldArea.h"
-#include "hull/outline/XSM.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "section/SectionBuilder.h"

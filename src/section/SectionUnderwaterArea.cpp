@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "hull/outline/XSMStationValues.h"
 #include "hull/underwater/UWXSHeldArea.h"
 #include "hull/underwater/UWXSTable.h"
-#include "hull/outline/XSMStationValues.h"
 
 namespace SectionUnderwaterArea {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "design/OpenDesign.h"
 #include "design/DesignCheck.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
-#include "hull/underwater/UWXS.h"
 #include "hull/outline/XSM.h"
+#include "hull/underwater/UWXS.h"
 #include "section/DesignDryRun.h"
 #include "support/TestEnvironment.h"
 

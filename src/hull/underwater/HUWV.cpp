@@ -126,10 +126,8 @@ void CalcValues(int64_t positionMM) {
         const double depth = std::abs(drft);
         halfMinArea = 4 * depth;
         halfUWA_PastMinKeel = halfUnderWA - halfMinArea;
-        const double bottomDegrees =
-            boundingDegrees(Hy::DesignBottomAngleDegree(), angBottomRad);
-        const double sideDegrees =
-            boundingDegrees(Hy::DesignSideAngleDegree(), angSideRad);
+        const double bottomDegrees = boundingDegrees(Hy::DesignBottomAngleDegree(), angBottomRad);
+        const double sideDegrees = boundingDegrees(Hy::DesignSideAngleDegree(), angSideRad);
         halfMaxAreaPossible = MathRtrnDou::AreaQuadRtAng_AdjAngSide1_AdjAngSide2(
                                   bottomDegrees, depth, sideDegrees, wthPastMinKeel) +
                               halfMinArea;

@@ -3,10 +3,10 @@
 #include <QDir>
 
 #include "app/App.h"
-#include "design/DesignCheck.h"
 #include "app/FileTypeVelmorix.h"
 #include "app/FileTypesCommon.h"
 #include "app/MainMenuBar.h"
+#include "design/DesignCheck.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
