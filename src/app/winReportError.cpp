@@ -7,10 +7,23 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ModuleState.h"
 #include "platform/core/Services.h"
 #include "platform/widgets/QtServices.h"
 
 namespace {
+
+// The one report window that is open, if any: a report that comes while it is open takes its place
+// there, so report windows never stack.
+QPointer<winReportError> openWindow;
+
+// Closing the window deletes it.
+[[maybe_unused]] const bool registered = ModuleState::Register([] {
+    if (openWindow) {
+        openWindow->close();
+    }
+    openWindow = nullptr;
+});
 
 // The window-method location with the failing exception's TYPE, ERROR CODE and ERROR MESSAGE
 // lines added, as the report of a failed construction carries them.
@@ -80,20 +93,18 @@ QLabel* winReportError::labMessage() const {
 }
 
 void presentErrorReport(const std::string& report) {
-    // One report window at a time: a report that comes while it is open takes its place there.
-    static QPointer<winReportError> open;
-    if (open && open->isVisible()) {
-        open->labMessage()->setText(QString::fromStdString(report));
+    if (openWindow && openWindow->isVisible()) {
+        openWindow->labMessage()->setText(QString::fromStdString(report));
     } else {
         auto* window = new winReportError(report);
         if (!window->built()) {
             delete window;
             return;
         }
-        open = window;
+        openWindow = window;
     }
-    open->show();  // brings it to the front; the window is not modal
-    open->raise();
+    openWindow->show();  // brings it to the front; the window is not modal
+    openWindow->raise();
 }
 
 void installErrorReportWindow(QtServices& services) {

@@ -7,6 +7,7 @@
 #include "app/winReportError.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ModuleState.h"
 #include "platform/widgets/QtServices.h"
 #include "support/TestEnvironment.h"
 
@@ -111,6 +112,19 @@ TEST_F(ReportWindow, QtServicesShowReportsInTheWindowOnceInstalled) {
     windows = openReportWindows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->labMessage()->text(), "third");
+}
+
+// The reset of every module's state closes the open report window, so the next report opens a
+// fresh one rather than writing into a window a previous test left behind.
+TEST_F(ReportWindow, TheModuleResetClosesTheOpenReportWindow) {
+    presentErrorReport("before the reset");
+    ASSERT_EQ(openReportWindows().size(), 1u);
+    ModuleState::ResetAll();
+    EXPECT_TRUE(openReportWindows().empty());
+    presentErrorReport("after the reset");
+    const auto windows = openReportWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->labMessage()->text(), "after the reset");
 }
 
 TEST_F(ReportWindow, HandleExceptionShowsTheReportText) {
