@@ -18,7 +18,11 @@ Shown& shown() {
     return state;
 }
 
-[[maybe_unused]] const bool registered = ModuleState::Register([] { shown() = Shown{}; });
+// Forgets what was shown; the depth belongs to the scopes that are open, which close themselves.
+[[maybe_unused]] const bool registered = ModuleState::Register([] {
+    shown().reported = false;
+    shown().messages.clear();
+});
 
 }  // namespace
 
