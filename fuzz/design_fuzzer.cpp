@@ -15,20 +15,19 @@
 #include <string>
 
 #include "DesignMutator.h"
-#include "app/App.h"
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
-#include "diagnostics/Dbug.h"
-#include "hull/underwater/HUWV.h"
+#include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
+#include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSHeldArea.h"
-#include "hull/outline/XSM.h"
-#include "support/TestServices.h"
+#include "platform/core/ModuleState.h"
 #include "section/DesignDryRun.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionUnderwaterArea.h"
+#include "support/TestServices.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
@@ -63,13 +62,11 @@ size_t written(const Json& design, uint8_t* data, size_t maxSize) {
     std::abort();
 }
 
-void resetHull() {
-    Hy::Reset();
-    Pyl::Reset();
-    HUWV::Reset();
-    UWXS::Reset();
-    XSM::Reset();
-    Dbug::Reset();
+// Every module back to its program-start state. The reset also forgets the design check's dry run,
+// so it is installed again, as start-up installs it.
+void resetModules() {
+    ModuleState::ResetAll();
+    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
 }
 
 void expectSilence(const std::string& where, const Json& design) {
@@ -214,7 +211,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     auto services = std::make_unique<TestServices>();
     recorded = services.get();
     installServices(std::move(services));
-    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
+    resetModules();
     return 0;
 }
 
@@ -250,8 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     recorded->messages.clear();
     recorded->errorReports.clear();
     recorded->logLines.clear();
-    resetHull();
-    App::Kavra = KayakInfo();
+    resetModules();
     const bool accepted = !DesignCheck::Problem(*design).has_value();
     expectSilence("the design check", *design);
     if (accepted) {
@@ -263,7 +259,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (computable(*design)) {
         computeRefused(*design);  // messages expected; only the sanitizers judge
     }
-    resetHull();
-    App::Kavra = KayakInfo();
+    resetModules();
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that every folder includes only from the folders below it: each #include "..." of the
-# sources, tests and benchmarks against scripts/include_layers.txt, and Qt's Widgets and
+# sources, tests, benchmarks and the fuzzer against scripts/include_layers.txt, and Qt's Widgets and
 # PrintSupport headers only where that file allows them. Prints each offending include and exits
 # with 1 if there is any.
 set -euo pipefail
@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 qt=$(ls -d /usr/include/*/qt6 2>/dev/null | head -n 1 || true)
 listed() { git ls-files --cached --others --exclude-standard "$@"; }
-mapfile -t sources < <(listed 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp')
+mapfile -t sources < <(listed 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp')
 
 {
     echo "@rules"
@@ -58,7 +58,7 @@ mapfile -t sources < <(listed 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'b
         else if (file ~ /^tests\//) {
             split(file, part, "/")
             own = testFolder(part[2])
-        } else own = "bench"
+        } else own = substr(file, 1, index(file, "/") - 1)  # bench or fuzz
         if (!(own in allowed)) { fail(file, include, "its folder has no line in the rules"); next }
         permitted = allowed[own] own " " (file ~ /^tests\// ? " support " : "")
 
