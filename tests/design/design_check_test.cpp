@@ -17,7 +17,15 @@ struct Case {
     std::string problem;  // empty: the design is usable
 };
 
-class DesignCheckTest : public DesignTest {};
+class DesignCheckTest : public DesignTest {
+  protected:
+    // The check's verdict on the built-in design changed as the case says.
+    static std::optional<std::string> problemOf(const Case& c) {
+        Json design = builtInDesign();
+        c.change(design);
+        return DesignCheck::Problem(design);
+    }
+};
 
 TEST_F(DesignCheckTest, TheBuiltInDesignIsUsable) {
     EXPECT_EQ(DesignCheck::Problem(builtInDesign()), std::nullopt);
@@ -141,10 +149,8 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
         {"too many digits", [](Json& d) { d["DeckPts"] = "60,99999999999999999999"; },
          "\"DeckPts\" holds \"99999999999999999999\", which is not a whole number."},
     };
-    for (const auto& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignCheck::Problem(design), c.problem) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(c), c.problem) << c.what;
     }
 }
 
@@ -239,10 +245,8 @@ TEST_F(DesignCheckTest, ValuesTheHullCannotWorkWithAreRefused) {
          },
          "\"CP_HullLeaveX\" (4971.892) must lie between \"Leave\" (3973) and \"Length\" (4000)."},
     };
-    for (const auto& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignCheck::Problem(design), c.problem) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(c), c.problem) << c.what;
     }
 }
 
@@ -358,10 +362,8 @@ TEST_F(DesignCheckTest, ValuesThatOnceBrokeTheStartUpAreRefused) {
         {"negative arch flatness", [](Json& d) { d["ArchFlatness"] = -3; },
          "\"ArchFlatness\" is -3, but it must lie between 0 and 1000."},
     };
-    for (const auto& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignCheck::Problem(design), c.problem) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(c), c.problem) << c.what;
     }
 }
 
@@ -460,10 +462,8 @@ TEST_F(DesignCheckTest, ValuesTheHullCanWorkWithAreAccepted) {
         {"bow control points crossed within the bow",
          [](Json& d) { d["CP_HullBowX"] = 229, d["CP_HullEnterX"] = 0; }, ""},
     };
-    for (const auto& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignCheck::Problem(design), std::nullopt) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(c), std::nullopt) << c.what;
     }
 }
 

@@ -26,22 +26,19 @@ struct Case {
     std::string problem;
 };
 
+// Every module, the open record and the check's dry-run hook among them, is reset around each test.
 class DesignDryRunTest : public ServicesTest {
   protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        App::Kavra = KayakInfo();
-    }
-    void TearDown() override {
-        DesignCheck::InstallDryRun(nullptr);
-        App::Kavra = KayakInfo();
-        ServicesTest::TearDown();
-    }
-
     static Json builtInDesign() {
         KayakInfo record;
         record.Fill_KD("", "", "");
         return record.KD;
+    }
+    // The dry run's verdict on the built-in design changed as the case says.
+    static std::optional<std::string> problemOf(const Case& c) {
+        Json design = builtInDesign();
+        c.change(design);
+        return DesignDryRun::Problem(design);
     }
     static Json designFile(const std::string& path) {
         std::ifstream in(path);
@@ -149,9 +146,7 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
          "waterline (3615.43 cm3 with \"Draft\" (98))."},
     };
     for (const Case& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignDryRun::Problem(design), c.problem) << c.what;
+        EXPECT_EQ(problemOf(c), c.problem) << c.what;
     }
     EXPECT_TRUE(svc().messages.empty());
     EXPECT_TRUE(svc().errorReports.empty());
@@ -168,9 +163,7 @@ TEST_F(DesignDryRunTest, FailuresOfTheComputationItselfAreRefusedWithTheirFirstM
          "Building the section at station 0 mm fails: Unexpected result: winMain.CreateRtPoly"},
     };
     for (const Case& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignDryRun::Problem(design), c.problem) << c.what;
+        EXPECT_EQ(problemOf(c), c.problem) << c.what;
     }
 }
 
@@ -186,9 +179,7 @@ TEST_F(DesignDryRunTest, DesignsTheFuzzerFoundComputeCleanly) {
          ""},
     };
     for (const Case& c : cases) {
-        Json design = builtInDesign();
-        c.change(design);
-        EXPECT_EQ(DesignDryRun::Problem(design), std::nullopt) << c.what;
+        EXPECT_EQ(problemOf(c), std::nullopt) << c.what;
     }
 }
 
