@@ -1,5 +1,6 @@
 #include "DesignMutator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -98,11 +99,17 @@ void editDeckPoints(Json& design, std::mt19937_64& random) {
         return;
     }
     const std::string text = it->get<std::string>();
+    constexpr int64_t kBound = 1'000'000'000'000;
     std::vector<int64_t> numbers;
     for (auto piece : WholeNumberList::Pieces(text)) {
-        numbers.push_back(WholeNumberList::ParseWholeNumber(piece).value_or(0));
+        // Held well inside int64 so that the edits below cannot overflow.
+        numbers.push_back(std::clamp<int64_t>(WholeNumberList::ParseWholeNumber(piece).value_or(0),
+                                              -kBound, kBound));
     }
-    const int64_t length = static_cast<int64_t>(numberOr(design, "Length", 5000));
+    // The mutated "Length" may be anything; the new point only needs a span to fall in.
+    const double lengthValue = numberOr(design, "Length", 5000);
+    const int64_t length =
+        std::isfinite(lengthValue) ? static_cast<int64_t>(std::clamp(lengthValue, 0.0, 1e6)) : 5000;
     const int choice = std::uniform_int_distribution<int>(0, 3)(random);
     if (choice == 0 || numbers.empty()) {  // a new point somewhere along the hull
         numbers.push_back(std::uniform_int_distribution<int64_t>(-20, length + 20)(random));
