@@ -32,6 +32,9 @@ TEST_F(ExitAnglesTest, AboveWater) {
         {300, 25000, 5000, 0.0},
         {20400, 5000, 5000, 1.047},  // zero rise
         {400, 5000, 5000, 0.0},      // neither run nor rise
+        // Table values far beyond any hull's (a refused design can still fill the tables): the
+        // rise is the true difference, not one wrapped round to the other sign.
+        {20400, 9'000'000'000'000'000'000, -9'000'000'000'000'000'000, std::atan(20000 / 1.8e19)},
     };
     for (const Case& c : cases) {
         AtStation5(c.smB, c.smS, c.htHP, 0);
@@ -50,6 +53,8 @@ TEST_F(ExitAnglesTest, WaterSeam) {
         {20000, 15000, -12000, 22000, std::atan(-2.0 / 15.0)},
         {25000, 30000, 5000, 0, std::atan(1.0)},
         {22000, 15000, 15000, 22000, 0.0},
+        {-8'742'318'745'058'497'536, 15000, -12000, 6'874'237'536'574'819'328,
+         std::atan((-8742318745058497536.0 - 6874237536574819328.0) / 15000)},
     };
     for (const Case& c : cases) {
         AtStation5(c.smB, c.smS, c.htHP, c.waL);

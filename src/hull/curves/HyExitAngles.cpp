@@ -31,6 +31,13 @@ std::optional<double> GuardedStation(int64_t station, const char* message) {
     return std::nullopt;
 }
 
+// A table value as a double: differences of values far from the hull's own sizes (a design the
+// check refuses can still fill the tables) then never overflow, and those of real sizes, well
+// below 2^53, stay exact.
+double Table(const std::vector<int64_t>& table, int64_t station) {
+    return static_cast<double>(checked::at(table, station));
+}
+
 // atan(run / rise); where both are 0 the side has no direction and the angle is taken as 0.
 double SlopeAngle(double run, double rise) {
     const double angle = std::atan(run / rise);
@@ -48,9 +55,9 @@ double ExitAngleAboveWater(int64_t station) {
                                             "value.")) {
                 return *early;
             }
-            const int64_t run = std::max<int64_t>(checked::at(smB, station) - 400, 0);
-            const int64_t rise = checked::at(smS, station) - checked::at(htHP, station);
-            return std::min(SlopeAngle(static_cast<double>(run), static_cast<double>(rise)), 1.047);
+            const double run = std::max(Table(smB, station) - 400.0, 0.0);
+            const double rise = Table(smS, station) - Table(htHP, station);
+            return std::min(SlopeAngle(run, rise), 1.047);
         },
         0.0);
 }
@@ -63,10 +70,10 @@ double ExitAngleWaterSeam(int64_t station) {
                     station, "Hy.ExitAngleWaterSeam passed incorrect parameter value.")) {
                 return *early;
             }
-            const int64_t run = checked::at(smB, station) - checked::at(waL, station);
-            const int64_t base = std::max<int64_t>(checked::at(htHP, station), 0);
-            const int64_t rise = checked::at(smS, station) - base;
-            return SlopeAngle(static_cast<double>(run), static_cast<double>(rise));
+            const double run = Table(smB, station) - Table(waL, station);
+            const double base = std::max(Table(htHP, station), 0.0);
+            const double rise = Table(smS, station) - base;
+            return SlopeAngle(run, rise);
         },
         0.0);
 }
