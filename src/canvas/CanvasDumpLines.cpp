@@ -1,7 +1,7 @@
 // Line writing and shape texts shared by the sections of the canvas state dump.
 #include "canvas/CanvasDump.h"
 
-#include "diagnostics/IntrospectTools.h"
+#include "diagnostics/ShapeProperties.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/shapes/CurveShape.h"
 #include "platform/core/shapes/ShapeCast.h"

@@ -5,7 +5,7 @@
 
 #include "canvas/CanvasDump.h"
 #include "canvas/cnIsotropic.h"
-#include "diagnostics/IntrospectTools.h"
+#include "diagnostics/ShapeProperties.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/shapes/ShapeCast.h"
 

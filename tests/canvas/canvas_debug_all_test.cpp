@@ -6,7 +6,7 @@
 
 #include "CanvasTestSupport.h"
 #include "diagnostics/ColorTools.h"
-#include "diagnostics/IntrospectTools.h"
+#include "diagnostics/ShapeProperties.h"
 #include "platform/core/NumberFormat.h"
 #include "util/Dou2Array.h"
 

@@ -14,7 +14,7 @@ using DXFmFacesTest = ExportDesignTest;
 
 TEST(DXFmTest, ColourNumbers) {
     struct Row {
-        std::string spec;
+        std::string colour;
         std::string number;
     };
     const std::vector<Row> rows = {
@@ -23,7 +23,7 @@ TEST(DXFmTest, ColourNumbers) {
         {"White", "7"}, {"Dark Gray", "8"}, {"Gray", "9"},    {"9", "9"},      {"purple", "7"},
         {"", "7"},      {"red", "7"}};
     for (const Row& row : rows) {
-        EXPECT_EQ(DXFm::ColorSpecDXF(row.spec), "62\n" + row.number + "\n") << row.spec;
+        EXPECT_EQ(DXFm::ColorSpecDXF(row.colour), "62\n" + row.number + "\n") << row.colour;
     }
 }
 

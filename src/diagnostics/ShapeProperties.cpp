@@ -1,4 +1,4 @@
-#include "diagnostics/IntrospectTools.h"
+#include "diagnostics/ShapeProperties.h"
 
 #include <array>
 #include <string_view>

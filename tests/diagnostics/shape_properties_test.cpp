@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "diagnostics/ColorTools.h"
-#include "diagnostics/IntrospectTools.h"
+#include "diagnostics/ShapeProperties.h"
 #include "platform/core/shapes/Shapes.h"
 #include "support/TestEnvironment.h"
 
