@@ -56,9 +56,6 @@ void OpenHullModel(int64_t length) {
     OpenStretchedDesign(length);
     Pyl::Initialize();
     Hy::FillAll();
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
+    UWXS::SolveAllStations();
     XSM::Reset();
 }

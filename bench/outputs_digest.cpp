@@ -95,10 +95,7 @@ void startUp() {
     Pyl::Initialize();
     Hy::FillAll();
     Pyl::UpdateAncillaryDataAllPolylines();
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
+    UWXS::SolveAllStations();
 }
 
 void printHull(const std::string& name) {

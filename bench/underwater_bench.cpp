@@ -17,10 +17,7 @@
 namespace {
 
 void FillUnderwater() {
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
+    UWXS::SolveAllStations();
 }
 
 void Report(benchmark::State& state, const TestServices& notices) {

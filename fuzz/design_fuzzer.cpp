@@ -95,10 +95,7 @@ void startUp(const Json& design) {
     Pyl::Initialize();
     Hy::FillAll();
     Pyl::UpdateAncillaryDataAllPolylines();
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
+    UWXS::SolveAllStations();
 }
 
 void checkUnderwaterTable(const Json& design) {

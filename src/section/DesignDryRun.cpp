@@ -264,10 +264,7 @@ Problem exitAngleProblem() {
 }
 
 Problem underwaterProblem(Scene& scene) {
-    UWXS::MarkStale();
-    HUWV::InitializePointProperties();
-    UWXS::FillAll_acUWA();
-    UWXS::ExitAngleSmooth();
+    UWXS::SolveAllStations();
     if (Problem notice = scene.FirstNotice()) {
         return "Solving the underwater sections of this design fails: " + *notice;
     }

@@ -47,10 +47,7 @@ class SampleDesignGrids : public ServicesTest {
         Pyl::Initialize();
         Hy::FillAll();
         Pyl::UpdateAncillaryDataAllPolylines();
-        UWXS::MarkStale();
-        HUWV::InitializePointProperties();
-        UWXS::FillAll_acUWA();
-        UWXS::ExitAngleSmooth();
+        UWXS::SolveAllStations();
         sections_ = std::make_unique<SectionBuilder>();
         sections_->CreateSlots(App::Kavra.riValue("Length"));
         installServices(std::move(previous));

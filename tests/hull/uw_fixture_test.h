@@ -52,10 +52,7 @@ class UnderwaterTest : public ServicesTest {
     static void StartUp() {
         Pyl::Initialize();
         Hy::FillAll();
-        UWXS::MarkStale();
-        HUWV::InitializePointProperties();
-        UWXS::FillAll_acUWA();
-        UWXS::ExitAngleSmooth();
+        UWXS::SolveAllStations();
     }
 
     int64_t Count(const std::vector<std::string>& lines, const std::string& text) {

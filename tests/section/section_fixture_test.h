@@ -43,10 +43,7 @@ class SectionTest : public ServicesTest {
         ControlPointDefaults::AddMissing(App::Kavra.KD);
         Pyl::Initialize();
         Hy::FillAll();
-        UWXS::MarkStale();
-        HUWV::InitializePointProperties();
-        UWXS::FillAll_acUWA();
-        UWXS::ExitAngleSmooth();
+        UWXS::SolveAllStations();
         builtInDesign() = App::Kavra.KD;
         installServices(std::move(previous));
     }

@@ -9,7 +9,9 @@
 #include "hull/outline/XSMStationValues.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWSolverSupport.h"
+#include "hull/underwater/UWXSExitAngleSmooth.h"
 #include "hull/underwater/UWXSSolvers.h"
+#include "hull/underwater/UWXSTable.h"
 #include "platform/core/ErrorHandling.h"
 
 namespace UWXS {
@@ -185,6 +187,13 @@ void FillAll_acUWA() {
         }
         isUptoDate_acUWA = true;
     });
+}
+
+void SolveAllStations() {
+    MarkStale();
+    HUWV::InitializePointProperties();
+    FillAll_acUWA();
+    ExitAngleSmooth();
 }
 
 }  // namespace UWXS

@@ -12,5 +12,8 @@ namespace UWXS {
 void FillAll_acUWA();
 // Handles one station once; a station already handled, or a table not built, is left alone.
 void Fill_acUWA(int64_t positionMM);
+// The whole underwater road after the hull curves: the table marked stale, the underwater points
+// taken from the design, every station handled and the exit angles smoothed.
+void SolveAllStations();
 
 }  // namespace UWXS
