@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "BenchDesign.h"
 #include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
+#include "support/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <vector>
 
-#include "BenchDesign.h"
 #include "export/mesh/MeshCAD.h"
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "BenchDesign.h"
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
@@ -22,6 +21,7 @@
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

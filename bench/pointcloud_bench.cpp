@@ -8,12 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "BenchDesign.h"
 #include "export/pointcloud/ArrayTools.h"
 #include "export/pointcloud/BlueNoise.h"
 #include "export/pointcloud/ScatteredPointCloud.h"
-#include "support/TestServices.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
+#include "support/TestServices.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "BenchDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
@@ -20,6 +19,7 @@
 #include "print/StationDescription.h"
 #include "print/StationPrint.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "BenchDesign.h"
 #include "design/OpenDesign.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "support/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "BenchDesign.h"
 #include "DXFTestSupport.h"
 #include "design/OpenDesign.h"
 #include "export/stations/DXF.h"
 #include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 #include "support/TestEnvironment.h"
 
 namespace {

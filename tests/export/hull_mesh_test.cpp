@@ -11,7 +11,6 @@
 #include <sstream>
 #include <tuple>
 
-#include "BenchDesign.h"
 #include "MeshInvariants.h"
 #include "SectionVolume.h"
 #include "design/OpenDesign.h"
@@ -24,6 +23,7 @@
 #include "export/writers/MeshSTL.h"
 #include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "BenchDesign.h"
 #include "ExportDesignTest.h"
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/stations/ExportStations.h"
@@ -13,6 +12,7 @@
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMState.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <set>
 #include <tuple>
 
-#include "BenchDesign.h"
 #include "ExportDesignTest.h"
 #include "export/pointcloud/BlueNoise.h"
 #include "export/pointcloud/ScatteredPointCloud.h"
@@ -17,6 +16,7 @@
 #include "hull/outline/XSMState.h"
 #include "platform/core/Exceptions.h"
 #include "section/SectionBuilder.h"
+#include "support/BenchDesign.h"
 
 namespace {
 
