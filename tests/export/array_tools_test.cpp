@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "export/pointcloud/ArrayTools.h"
+#include "platform/core/ModuleState.h"
 
 namespace {
 
 class ArrayToolsTest : public ::testing::Test {
   protected:
-    void TearDown() override { ArrayTools::Reset(); }
+    void TearDown() override { ModuleState::ResetAll(); }
 };
 
 // Eight points on the corners of a box, each coordinate 0 or 1, listed in an order no sort
@@ -87,6 +88,19 @@ TEST_F(ArrayToolsTest, ComparisonFollowsTheLastSortsAxes) {
     EXPECT_EQ(ArrayTools::ComparePoints3D_Simple({5, 2, 0}, {0, 2, 5}), 1);
     EXPECT_EQ(ArrayTools::ComparePoints3D_Simple({0, 2, 7}, {0, 2, 5}), 1);
     EXPECT_EQ(ArrayTools::ComparePoints3D_Simple({0, 2, 5}, {-0.0, 2, 5}), 0);
+}
+
+TEST_F(ArrayToolsTest, TheOneResetForgetsTheLastSortsAxes) {
+    std::vector<Point3D> none;
+    ArrayTools::SortPoints3D(none, "Y", "X");
+    ASSERT_EQ(ArrayTools::ComparePoints3D_Simple({0, 1, 0}, {0, 2, 0}), -1);
+
+    ModuleState::ResetAll();
+    EXPECT_EQ(ArrayTools::mPrimary, "");
+    EXPECT_EQ(ArrayTools::mSecondary, "");
+    // Before any sort only X is compared.
+    EXPECT_EQ(ArrayTools::ComparePoints3D_Simple({0, 1, 0}, {0, 2, 0}), 0);
+    EXPECT_EQ(ArrayTools::ComparePoints3D_Simple({0, 1, 0}, {1, 0, 0}), -1);
 }
 
 TEST_F(ArrayToolsTest, OneAxis) {

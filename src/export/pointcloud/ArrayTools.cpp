@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/core/ModuleState.h"
+
 namespace {
 
 std::string upperTrimmed(const std::string& name) {
@@ -115,5 +117,11 @@ void Reset() {
     mPrimary.clear();
     mSecondary.clear();
 }
+
+namespace {
+// The axis names outlive a sort, so a test that sorts would otherwise decide how the next one's
+// comparisons go.
+[[maybe_unused]] const bool registered = ModuleState::Register(&Reset);
+}  // namespace
 
 }  // namespace ArrayTools

@@ -30,7 +30,7 @@ int64_t CompareAxis(const Point3D& a, const Point3D& b, const std::string& axis)
 // "Y" when neither is "Y", else "Z".
 int64_t ComparePoints3D_Simple(const Point3D& a, const Point3D& b);
 
-// Empties both axis names (the state before the first sort).
+// Empties both axis names (the state before the first sort); ModuleState::ResetAll runs it.
 void Reset();
 
 }  // namespace ArrayTools
