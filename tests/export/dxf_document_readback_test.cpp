@@ -74,10 +74,11 @@ class SampleBulkheadsTest : public ServicesTest {
 
     void SetUp() override {
         ServicesTest::SetUp();
-        if (!ReaderInstalled()) {
-            GTEST_SKIP() << "The DXF reader ezdxf is not installed (Debian package python3-ezdxf, "
-                            "which scripts/setup.sh installs); the read-back is skipped.";
-        }
+        // Like the STL and PDF read-backs, a missing reader fails rather than skips: the set-up
+        // installs all three, so a green run always means the files were read back.
+        ASSERT_TRUE(ReaderInstalled())
+            << "The DXF reader ezdxf is not installed (Debian package python3-ezdxf, which "
+               "scripts/setup.sh installs).";
         OpenHullModel(5000);
         dxf.AccuracyImplemented(50);
         dxf.BulkheadPositionsGenerate(dxf.bulkGap * 10);

@@ -184,7 +184,10 @@ std::string ReadBackDxf(const std::string& path) {
     QProcess python;
     python.start("/usr/bin/python3", {"-c", script, QString::fromStdString(path)});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-        return "ezdxf failed: " + python.readAllStandardError().toStdString();
+        // A missing reader fails the comparison with this text, as a missing admesh fails its test.
+        return "ezdxf did not read the file (Debian package python3-ezdxf, which scripts/setup.sh "
+               "installs): " +
+               python.readAllStandardError().toStdString();
     }
     return python.readAllStandardOutput().trimmed().toStdString();
 }
