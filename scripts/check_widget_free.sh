@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that each program given links neither Qt Widgets nor Qt PrintSupport and holds no symbol
-# of a widget class: the programs of the layers below the widgets (design.md, section 2).
+# of a widget class: the programs of the layers below the widgets (README.md, section "Layout").
 set -euo pipefail
 # Members, vtables and type information of the widget and printer classes; every window class of
 # the program derives from QWidget, so its vtable names QWidget's type information.
