@@ -60,7 +60,11 @@ void OrientFacesByAdjacency(std::vector<Face3>& faces, int64_t& flipCount) {
                 const Face3 face = faces[c];
                 const int64_t edges[3][2] = {
                     {face.idx0, face.idx1}, {face.idx1, face.idx2}, {face.idx2, face.idx0}};
-                for (const auto& [p, q] : edges) {
+                for (const auto& edge : edges) {
+                    // Named copies, not a structured binding: clang before 16 will not let a
+                    // lambda capture a binding.
+                    const int64_t p = edge[0];
+                    const int64_t q = edge[1];
                     registry.ForEach(EdgeKey(p, q), [&](const EdgeRegistry::Record& r) {
                         if (r.face == c || reached[r.face]) {
                             return;
