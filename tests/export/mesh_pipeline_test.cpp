@@ -80,14 +80,39 @@ TEST_F(MeshPipelineTest, NameCannotLeaveTheDesktop) {
     EXPECT_EQ(*path, desktop() + "/250307_090504.._up_and_away.ply");
 }
 
-TEST_F(MeshPipelineTest, RefusedCloudStillNamesTheFile) {
+// A cloud the builder refuses names no file: the road has nothing to write, and the builder's
+// report is the one message.
+TEST_F(MeshPipelineTest, RefusedCloudNamesNoFile) {
     const std::vector<Point3D> five(5);
     const auto path = MeshCAD::TriangleMeshCreate(".ply", vertices, faces, Fill(five));
-    EXPECT_TRUE(path);
+    EXPECT_FALSE(path);
     EXPECT_TRUE(vertices.empty());
     EXPECT_TRUE(faces.empty());
     ASSERT_EQ(svc().errorReports.size(), 1u);
     EXPECT_NE(svc().errorReports[0].find("Not enough points."), std::string::npos);
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+// A mesh that is not closed and outward is never handed to a writer: one plain message names
+// the fault. A bow tip whose height is not a number gives a mesh of sound topology but no
+// volume that can face outward.
+TEST_F(MeshPipelineTest, MeshThatFailsItsCheckNamesNoFile) {
+    std::vector<Point3D> cloud = BoxCloud();
+    cloud.front().Z = std::nan("");
+    const auto path = MeshCAD::TriangleMeshCreate(".stl", vertices, faces, Fill(cloud));
+    EXPECT_FALSE(path);
+    ASSERT_EQ(svc().messages.size(), 1u);
+    EXPECT_EQ(svc().messages[0].rfind("The hull mesh is not closed and facing outward (the "
+                                      "signed volume is ",
+                                      0),
+              0u)
+        << svc().messages[0];
+    EXPECT_TRUE(svc().errorReports.empty());
+
+    svc().messages.clear();
+    EXPECT_FALSE(MeshCAD::BuildClosedMesh(cloud, vertices, faces));  // the DXF road's build
+    EXPECT_EQ(svc().messages.size(), 1u);
+    EXPECT_TRUE(listFolder(desktop()).empty());
 }
 
 TEST_F(MeshPipelineTest, FailedRingCloudBuildsNothing) {

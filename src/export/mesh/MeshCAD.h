@@ -37,18 +37,26 @@ using RingCloudFill =
 // lacks one; one that is not four characters long then gives nothing at once, with both arrays
 // untouched. Otherwise: the ring cloud of kind 2, the closed mesh into the two arrays
 // (BuildClosedMesh) and the Desktop path of the mesh file (MeshFilePath). Nothing when the ring
-// cloud could not be made; when the builder refuses the cloud the arrays stay empty and the
-// path still comes back.
+// cloud could not be made, the builder refused it or the mesh failed its check (each told once),
+// so that no file is opened for a mesh that is not closed and outward.
 std::optional<std::string> TriangleMeshCreate(const std::string& extension,
                                               std::vector<Point3D>& vertices,
                                               std::vector<Face3>& faces,
                                               const RingCloudFill& fillRingCloud);
 
-// The build steps of both mesh roads: the builder with the numbers above, then
-// OrientComponentsOutward. False when the builder refused the cloud (it has reported why; the
-// arrays are untouched).
+// The build steps of the three closed-mesh roads (STL, PLY, DXF): the builder with the numbers
+// above, OrientComponentsOutward, then ClosedMeshProblem. False when the builder refused the
+// cloud (it has reported why; the arrays are untouched) or the mesh is not closed and outward
+// (one message names the fault; the arrays hold that mesh, which no road writes).
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
                      std::vector<Face3>& faces);
+
+// What is wrong with a mesh that should be closed and face outward, in a few words; nothing
+// when it is sound: every index inside the vertices, no face naming a vertex twice, every edge
+// run by exactly two faces in opposite directions, one edge-connected piece, V - E + F = 2, and
+// a positive signed volume. Linear in the faces but for one sort of their packed edge keys.
+std::optional<std::string> ClosedMeshProblem(const std::vector<Point3D>& vertices,
+                                             const std::vector<Face3>& faces);
 
 // The winding repaired by parity, then every edge-connected component with a negative signed
 // volume turned over.

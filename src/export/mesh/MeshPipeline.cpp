@@ -45,6 +45,11 @@ bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& ve
         return false;
     }
     OrientComponentsOutward(vertices, faces);
+    if (const auto problem = ClosedMeshProblem(vertices, faces)) {
+        services().messageBox("The hull mesh is not closed and facing outward (" + *problem +
+                              "), so no mesh file was written.");
+        return false;
+    }
     return true;
 }
 
@@ -77,7 +82,9 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
             if (!fillRingCloud(rings, cloud, kMeshKind)) {
                 return std::nullopt;  // reported once already; no mesh to build
             }
-            BuildClosedMesh(cloud, vertices, faces);
+            if (!BuildClosedMesh(cloud, vertices, faces)) {
+                return std::nullopt;  // told once already; nothing to write
+            }
             return MeshFilePath(normalised.toStdString());
         },
         std::nullopt);
