@@ -106,15 +106,27 @@ void reportUnwritten(const std::string& shownName, const char* method) {
 }
 
 // Writes the file; on failure (no folder among them) notes it in the debug data list and shows
-// the same text: the one message of a file that cannot be written.
-bool writeOrReport(const std::string& text, const std::optional<std::string>& folderPath,
-                   const std::string& fileName, const char* method) {
-    if (folderPath && isUsableFileName(fileName) &&
-        saveWholeFile(FileTools::PathFolderEndSlash(*folderPath) + fileName, text)) {
-        return true;
+// the same text: the one message of a file that cannot be written. The path written.
+std::optional<std::string> writeOrReport(const std::string& text,
+                                         const std::optional<std::string>& folderPath,
+                                         const std::string& fileName, const char* method) {
+    if (folderPath && isUsableFileName(fileName)) {
+        const std::string path = FileTools::PathFolderEndSlash(*folderPath) + fileName;
+        if (saveWholeFile(path, text)) {
+            return path;
+        }
     }
     reportUnwritten(fileName, method);
-    return false;
+    return std::nullopt;
+}
+
+// The name with the counter's suffix before its extension, within the name limit.
+std::string numberedName(const std::string& fileName, int64_t counter) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::size_t stemEnd = dot == std::string::npos || dot == 0 ? fileName.size() : dot;
+    return RtrnString::CorrectFileName(fileName.substr(0, stemEnd),
+                                       "_" + std::to_string(counter) + fileName.substr(stemEnd),
+                                       kMaxFileNameLength);
 }
 
 // A file's name without its extension: up to its last "." (a leading "." starts no extension).
@@ -142,29 +154,50 @@ bool makeFolder(const std::string& path) {
 
 namespace FileTools {
 
+std::optional<std::string> StringToNewFile(const std::string& text, const std::string& fileName,
+                                           const std::string& folder, int64_t dateStyle,
+                                           const std::string& extension) {
+    return guarded(
+        where::moduleMethod("FileTools", "StringToFile"), [&]() -> std::optional<std::string> {
+            std::string stamp =
+                dateStyle >= 1 && dateStyle <= 21 ? RtrnDateString::AlphaDateTime(dateStyle) : "";
+            std::string name = fileName;
+            std::string folderArgument = folder;
+            if (name.empty()) {  // the folder argument is the file's own path
+                stamp.clear();
+                const std::string path = rsViablePath(folderArgument);
+                if (RtrnBoolString::DoesStringEndWith(path, extension)) {
+                    folderArgument = RtrnString::rsParentFolderPath(path);
+                    name = RtrnString::rsOnlyFileName(path);
+                } else {
+                    folderArgument = "Desktop";
+                    name = "SavedFile";
+                }
+            }
+            const std::string folderPath =
+                PathFolderEndSlash(resolveFolderArgument(folderArgument));
+            CreateAllFoldersInPath(folderPath);
+            return writeOrReport(text, folderPath,
+                                 FreeFileName(folderPath, cleanedFileName(stamp + name, extension)),
+                                 "StringToFile");
+        });
+}
+
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension) {
-    return guarded(where::moduleMethod("FileTools", "StringToFile"), [&] {
-        std::string stamp =
-            dateStyle >= 1 && dateStyle <= 21 ? RtrnDateString::AlphaDateTime(dateStyle) : "";
-        std::string name = fileName;
-        std::string folderArgument = folder;
-        if (name.empty()) {  // the folder argument is the file's own path
-            stamp.clear();
-            const std::string path = rsViablePath(folderArgument);
-            if (RtrnBoolString::DoesStringEndWith(path, extension)) {
-                folderArgument = RtrnString::rsParentFolderPath(path);
-                name = RtrnString::rsOnlyFileName(path);
-            } else {
-                folderArgument = "Desktop";
-                name = "SavedFile";
-            }
-        }
-        const std::string folderPath = PathFolderEndSlash(resolveFolderArgument(folderArgument));
-        CreateAllFoldersInPath(folderPath);
-        return writeOrReport(text, folderPath, cleanedFileName(stamp + name, extension),
-                             "StringToFile");
-    });
+    return StringToNewFile(text, fileName, folder, dateStyle, extension).has_value();
+}
+
+std::string FreeFileName(const std::string& folder, const std::string& fileName) {
+    if (!isUsableFileName(fileName)) {
+        return fileName;  // no name to number: the write refuses it
+    }
+    const std::string folderPath = PathFolderEndSlash(folder);
+    std::string name = fileName;
+    for (int64_t counter = 2; exists(folderPath + name); ++counter) {
+        name = numberedName(fileName, counter);
+    }
+    return name;
 }
 
 bool StringToFileItem(const std::string& text, const std::string& fileName,
@@ -172,7 +205,8 @@ bool StringToFileItem(const std::string& text, const std::string& fileName,
     return guarded(where::moduleMethod("FileTools", "StringToFileItem"), [&] {
         const bool hasTxt = endsWithIgnoringCase(fileName, ".txt");
         return writeOrReport(text, folder, hasTxt ? fileName : fileName + ".txt",
-                             "StringToFileItem");
+                             "StringToFileItem")
+            .has_value();
     });
 }
 

@@ -13,15 +13,27 @@
 // name. Text is written as its UTF-8 bytes, unchanged, with no byte-order mark.
 namespace FileTools {
 
-// Writes text as one file. folder: "Desktop", "Documents", "Desktop/<name>", "Documents/<name>"
-// or a folder path (a relative one lies below the home folder); missing folders are created. The
-// file name is the stamp of RtrnDateString::AlphaDateTime(dateStyle) (styles 1 to 21; none
-// otherwise), the name and the extension (not added again when the name already ends with it; a
-// "." elsewhere in the name is part of the name), cleaned and cut to 50 characters before the
-// extension. On failure: the note "Somehow unable to create the <name> file. Method:
-// StringToFile" goes to the debug data list and a message box; returns false.
+// Writes text as a new file. folder: "Desktop", "Documents", "Desktop/<name>",
+// "Documents/<name>" or a folder path (a relative one lies below the home folder); missing
+// folders are created. The file name is the stamp of RtrnDateString::AlphaDateTime(dateStyle)
+// (styles 1 to 21; none otherwise), the name and the extension (not added again when the name
+// already ends with it; a "." elsewhere in the name is part of the name), cleaned and cut to 50
+// characters before the extension. Stamps count seconds, so two files of one second would share
+// a name: an existing file is never replaced, the first free name is taken (FreeFileName). The
+// path written; on failure the note "Somehow unable to create the <name> file. Method:
+// StringToFile" goes to the debug data list and a message box, and nothing comes back.
+std::optional<std::string> StringToNewFile(const std::string& text, const std::string& fileName,
+                                           const std::string& folder, int64_t dateStyle,
+                                           const std::string& extension);
+// The same, telling only whether the file was written.
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension);
+
+// The first name under which nothing stands in the folder: the name itself, else the name with
+// "_2", "_3", … before its extension (from its last "."; a name whose only "." leads has none).
+// A name that would grow beyond 50 characters loses characters from the end of its stem, never
+// from the suffix or the extension.
+std::string FreeFileName(const std::string& folder, const std::string& fileName);
 
 // Writes text into the named file of a folder (".txt" added unless the name ends with it). No
 // folder (one that could not be made) fails like a file that cannot be written, with its one

@@ -94,18 +94,19 @@ TEST_F(DXFDumpsTest, PairFiles) {
                   "0\t\t1.5\t2.5\t\t3\t4\t\n");
 
     // The first array sets the columns; a shorter one leaves its missing rows empty, a longer
-    // one is cut, and nothing is read beyond an array's end.
+    // one is cut, and nothing is read beyond an array's end. Each dump of the same second goes
+    // beside the one before it.
     ASSERT_TRUE(model.DiskArrayTwoReal(
         {Pairs({{1, 2}, {3, 4}}), Pairs({{5, 6}}), Pairs({{7, 8}, {9, 10}, {11, 12}})}, "pairs"));
-    EXPECT_EQ(debugFile(name),
+    EXPECT_EQ(debugFile(name + "_2"),
               name +
                   "\npairs\nIndex\t\tValue0 One\tValue0 Two\t\tValue1 One\tValue1 Two\t\n"
                   "0\t\t1\t2\t\t3\t4\t\n1\t\t5\t6\t\t\t\t\n2\t\t7\t8\t\t9\t10\t\n");
 
     ASSERT_TRUE(model.DiskArrayTwoReal({Pairs({}), Pairs({{1, 2}})}, "pairs"));
-    EXPECT_EQ(debugFile(name), name + "\npairs\nIndex\t\n0\t\n1\t\n");
+    EXPECT_EQ(debugFile(name + "_3"), name + "\npairs\nIndex\t\n0\t\n1\t\n");
     ASSERT_TRUE(model.DiskArrayTwoReal({}, "pairs"));
-    EXPECT_EQ(debugFile(name), name + "\npairs\nIndex\t\n");
+    EXPECT_EQ(debugFile(name + "_4"), name + "\npairs\nIndex\t\n");
     EXPECT_TRUE(svc().errorReports.empty());
 }
 
@@ -149,8 +150,8 @@ TEST_F(DXFDumpsTest, DeckPointFile) {
     ASSERT_TRUE(model.DiskDK_SD_UW());
     EXPECT_EQ(readFile(desktop() + "/" + name), "");
     model.DK = {{{0, 1}, {2, 3}, {4, 5.5}}, {{6, 7}, {8, 9}, {-1, 0}}};
-    ASSERT_TRUE(model.DiskDK_SD_UW());
-    EXPECT_EQ(readFile(desktop() + "/" + name),
+    ASSERT_TRUE(model.DiskDK_SD_UW());  // beside the first, of the same second
+    EXPECT_EQ(readFile(desktop() + "/" + kStamp + "DK_Data_2.txt"),
               "0\t0\tX\t0\tY\t1\n0\t1\tX\t2\tY\t3\n0\t2\tX\t4\tY\t5.5\n"
               "1\t0\tX\t6\tY\t7\n1\t1\tX\t8\tY\t9\n1\t2\tX\t-1\tY\t0\n");
 }
@@ -173,13 +174,13 @@ TEST_F(DXFDumpsTest, DeckValueTable) {
     model.Prepare({100, 200});
     model.DimensionXS_Arrays();
     model.SetActDK_Y(1, 19, 2.5);
-    ASSERT_TRUE(model.DiskActDK_Y());
+    ASSERT_TRUE(model.DiskActDK_Y());  // beside the first, of the same second
     std::string zeros;
     for (int v = 0; v < 19; ++v) {
         zeros += "\t0";
     }
-    EXPECT_EQ(debugFile(name), heads + "2\nself.TotalVertexNum: 20\n\n" + columns + "\n0\t" +
-                                   zeros + "\t0\n1\t" + zeros + "\t2.5\n");
+    EXPECT_EQ(debugFile(name + "_2"), heads + "2\nself.TotalVertexNum: 20\n\n" + columns + "\n0\t" +
+                                          zeros + "\t0\n1\t" + zeros + "\t2.5\n");
 
     // Values not sized for every bulkhead: one message, no file, and no report per value.
     svc().messages.clear();

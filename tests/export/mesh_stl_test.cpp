@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <string>
 #include <vector>
@@ -87,8 +88,9 @@ TEST(StlTextTest, NormalsNamesAndDecimals) {
 
 class MeshStlTest : public ServicesTest {
   protected:
-    bool Write(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
-               const std::optional<std::string>& file, int64_t decimals = 6) {
+    std::optional<std::string> Write(const std::vector<Point3D>& vertices,
+                                     const std::vector<Face3>& faces,
+                                     const std::optional<std::string>& file, int64_t decimals = 6) {
         return MeshCAD::WriteSTL_TriangleMesh_ASCII(vertices, faces, file, decimals, "STL_Mesh",
                                                     error, memo);
     }
@@ -129,11 +131,12 @@ TEST_F(MeshStlTest, DecimalsAreClampedAndNumbersNeverUseAComma) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::vector<Point3D> fine{{1.0 / 3, 1e-9, 2.5}, {1, 0, 0}, {0, 1, 0}};
     const std::string file = desktop() + "/x.stl";
-    ASSERT_TRUE(Write(fine, {{0, 1, 2}}, file, 40));
-    const std::string clampedHigh = readFile(file);
-    ASSERT_TRUE(Write(fine, {{0, 1, 2}}, file, -1));
-    const std::string clampedLow = readFile(file);
+    const auto high = Write(fine, {{0, 1, 2}}, file, 40);
+    const auto low = Write(fine, {{0, 1, 2}}, file, -1);
     QLocale::setDefault(before);
+    ASSERT_TRUE(high && low);
+    const std::string clampedHigh = readFile(*high);
+    const std::string clampedLow = readFile(*low);
 
     EXPECT_EQ(clampedHigh, MeshCAD::StlMeshText(fine, {{0, 1, 2}}, 16, "STL_Mesh"));
     EXPECT_EQ(clampedLow, MeshCAD::StlMeshText(fine, {{0, 1, 2}}, 0, "STL_Mesh"));
@@ -176,20 +179,44 @@ TEST_F(MeshStlTest, RefusalsWriteNoFileAndKeepTheMemo) {
     EXPECT_TRUE(svc().messages.empty());
 }
 
+// A file stands where the Desktop folder would be: the refusal names the file, nothing is
+// written, and the copy is not attempted.
 TEST_F(MeshStlTest, FileThatCannotBeMade) {
-    const std::string taken = desktop() + "/taken.stl";
-    QDir().mkpath(QString::fromStdString(taken));  // a folder stands where the file would go
+    QDir(QString::fromStdString(desktop())).removeRecursively();
+    QFile blocking(QString::fromStdString(desktop()));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    const std::string file = desktop() + "/250307_090504Tern.stl";
     memo = 2;
-    EXPECT_FALSE(Write(kVertices, kFaces, taken));
-    EXPECT_EQ(error, "Could not create file: " + taken);
+    EXPECT_FALSE(Write(kVertices, kFaces, file));
+    EXPECT_EQ(error, "Could not create file: " + file);
     EXPECT_EQ(memo, 2);
-    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"taken.stl"});
+    EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Desktop"});
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
 
     error = "untouched";
     EXPECT_FALSE(Write(kVertices, kFaces, std::nullopt));  // no file at all: an unexpected fault
     EXPECT_EQ(error, "untouched");
     ASSERT_EQ(svc().errorReports.size(), 1u);
     EXPECT_EQ(svc().logLines.back(), "Exception - MeshCAD.WriteSTL_TriangleMesh_ASCII");
+}
+
+// Two exports of one second: the second file and its copy go beside the first ones.
+TEST_F(MeshStlTest, SecondExportOfTheSameSecondGoesBesideTheFirst) {
+    const std::string file = desktop() + "/250307_090504Tern.stl";
+    memo = 2;
+    EXPECT_EQ(Write(kVertices, kFaces, file), file);
+    memo = 2;
+    EXPECT_EQ(Write(kVertices, {kFaces[0]}, file), desktop() + "/250307_090504Tern_2.stl");
+    EXPECT_EQ(readFile(file), kTwoFaces);
+    EXPECT_EQ(readFile(desktop() + "/250307_090504Tern_2.stl"),
+              MeshCAD::StlMeshText(kVertices, {kFaces[0]}, 6, "STL_Mesh"));
+    const std::string folder = desktop() + "/250307VelmoraMeshCAD_tsv";
+    EXPECT_EQ(listFolder(folder), (std::vector<std::string>{"250307_090504stl_Tern.tsv",
+                                                            "250307_090504stl_Tern_2.tsv"}));
+    EXPECT_EQ(readFile(folder + "/250307_090504stl_Tern_2.tsv"), kOneFaceCopy);
+    EXPECT_TRUE(svc().messages.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,7 +15,14 @@
 
 namespace {
 
-using MeshWritersTest = ServicesTest;
+class MeshWritersTest : public ServicesTest {
+  protected:
+    static void writeFile(const std::string& path, const std::string& text) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+};
 
 // A tetrahedron-like pair of faces over four vertices.
 const std::vector<Point3D> kVertices{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0.5, -3.25, 12.5}};
@@ -37,15 +45,43 @@ TEST_F(MeshWritersTest, DxfFileAndCopy) {
     EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"250307_090504Tern.dxf"});
 
     memo = 2;  // Shift held: the same text in the day's folder, and the memo used up
-    ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, file, "KAYAK", memo));
+    ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(
+        kVertices, kFaces, desktop() + "/250307_090505Tern.dxf", "KAYAK", memo));
     EXPECT_EQ(memo, 0);
-    EXPECT_EQ(readFile(desktop() + "/250307VelmoraMeshCAD_tsv/250307_090504dxf_Tern.tsv"),
+    EXPECT_EQ(readFile(desktop() + "/250307VelmoraMeshCAD_tsv/250307_090505dxf_Tern.tsv"),
               kDxfTwoFaces);
     // A second copy on the same day goes into the same folder.
     memo = 2;
     ASSERT_TRUE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(
-        kVertices, kFaces, desktop() + "/250307_090505Tern.dxf", "KAYAK", memo));
+        kVertices, kFaces, desktop() + "/250307_090506Tern.dxf", "KAYAK", memo));
     EXPECT_EQ(listFolder(desktop() + "/250307VelmoraMeshCAD_tsv").size(), 2u);
+}
+
+// Two exports of one second ask for the same name: the second file, and its copy, go beside
+// the first, and the writer tells which path it wrote.
+TEST_F(MeshWritersTest, WritersNeverReplaceAFile) {
+    const std::string dxf = desktop() + "/250307_090504Tern.dxf";
+    const std::string ply = desktop() + "/250307_090504Tern.ply";
+    const std::vector<Face3> one{kFaces[0]};
+    for (int press = 0; press < 2; ++press) {
+        int64_t memo = 2;
+        const auto dxfWritten = MeshCAD::WriteDXF_3DFaceFromIndexedMesh(
+            kVertices, press ? one : kFaces, dxf, "KAYAK", memo);
+        memo = 2;
+        const auto plyWritten =
+            MeshCAD::WritePLY_TriangleMesh(kVertices, press ? one : kFaces, ply, false, 6, memo);
+        const std::string suffix = press ? "_2" : "";
+        EXPECT_EQ(dxfWritten, desktop() + "/250307_090504Tern" + suffix + ".dxf");
+        EXPECT_EQ(plyWritten, desktop() + "/250307_090504Tern" + suffix + ".ply");
+    }
+    EXPECT_EQ(readFile(dxf), kDxfTwoFaces);  // the first is untouched
+    EXPECT_EQ(
+        listFolder(desktop() + "/250307VelmoraMeshCAD_tsv"),
+        (std::vector<std::string>{"250307_090504dxf_Tern.tsv", "250307_090504dxf_Tern_2.tsv",
+                                  "250307_090504ply_Tern.tsv", "250307_090504ply_Tern_2.tsv"}));
+    EXPECT_EQ(readFile(desktop() + "/250307VelmoraMeshCAD_tsv/250307_090504dxf_Tern_2.tsv"),
+              MeshCAD::Dxf3DFaceText(kVertices, one, "KAYAK", 4));
+    EXPECT_TRUE(svc().messages.empty());
 }
 
 TEST_F(MeshWritersTest, DxfNumbersLayersAndEdgeCases) {
@@ -85,17 +121,44 @@ TEST_F(MeshWritersTest, DxfRefusesBeforeWriting) {
     EXPECT_EQ(svc().logLines.back(), "Exception - MeshCAD.WriteDXF_3DFaceFromIndexedMesh");
 }
 
-TEST_F(MeshWritersTest, FailedWriteLeavesNoFile) {
-    int64_t memo = 1;
-    const std::string folder = desktop() + "/taken";
-    QDir().mkpath(QString::fromStdString(folder));
-    // A folder of that name stands where the file would go.
-    EXPECT_FALSE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, folder, "KAYAK", memo));
-    EXPECT_EQ(svc().errorReports.size(), 1u);
-    EXPECT_FALSE(MeshCAD::WritePLY_TriangleMesh(kVertices, kFaces, folder, true, 6, memo));
-    EXPECT_EQ(svc().errorReports.size(), 2u);  // not a silent failure
-    EXPECT_EQ(svc().logLines.back(), "Exception - MeshCAD.WritePLY_TriangleMesh");
-    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"taken"});
+// A file that cannot be written (a file stands where the Desktop folder would be) is told in the
+// one plain message the STL writer gives, naming the file; nothing is written, the copy
+// included, and no error report comes with it.
+TEST_F(MeshWritersTest, FileThatCannotBeWrittenIsToldOnce) {
+    QDir(QString::fromStdString(desktop())).removeRecursively();
+    writeFile(desktop(), "not a folder");
+    const std::string dxf = desktop() + "/250307_090504Tern.dxf";
+    const std::string ply = desktop() + "/250307_090504Tern.ply";
+    int64_t memo = 2;
+    EXPECT_FALSE(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, dxf, "KAYAK", memo));
+    memo = 2;
+    EXPECT_FALSE(MeshCAD::WritePLY_TriangleMesh(kVertices, kFaces, ply, true, 6, memo));
+    EXPECT_EQ(svc().messages, (std::vector<std::string>{"Could not create file: " + dxf,
+                                                        "Could not create file: " + ply}));
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(readFile(desktop()), "not a folder");
+    EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Desktop"});
+}
+
+// The main file is written; its copy cannot be (a file stands where the day's folder would be):
+// one plain message names the copy.
+TEST_F(MeshWritersTest, CopyThatCannotBeWrittenIsToldOnce) {
+    QDir().mkpath(QString::fromStdString(desktop()));
+    writeFile(desktop() + "/250307VelmoraMeshCAD_tsv", "not a folder");
+    int64_t memo = 2;
+    const std::string dxf = desktop() + "/250307_090504Tern.dxf";
+    EXPECT_EQ(MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, dxf, "KAYAK", memo), dxf);
+    memo = 2;
+    const std::string ply = desktop() + "/250307_090504Tern.ply";
+    EXPECT_EQ(MeshCAD::WritePLY_TriangleMesh(kVertices, kFaces, ply, true, 6, memo), ply);
+    EXPECT_EQ(svc().messages,
+              (std::vector<std::string>{
+                  "Could not create file: " + desktop() +
+                      "/250307VelmoraMeshCAD_tsv/250307_090504dxf_Tern.tsv",
+                  "Somehow unable to create the 250307_090504ply_Tern.tsv file. Method: "
+                  "StringToFile"}));
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(readFile(dxf), kDxfTwoFaces);
 }
 
 TEST_F(MeshWritersTest, PlyFileWithNormals) {
@@ -132,8 +195,9 @@ TEST_F(MeshWritersTest, PlyDecimalsAndCopy) {
               "0.3333333333333333\t0.6666666666666666\t12.5\n1\t0\t0\n0\t1\t0\n"
               "\n# vertices\tidx 1\tidx 2\tidx 3\n3\t0\t1\t2\n");
 
-    ASSERT_TRUE(MeshCAD::WritePLY_TriangleMesh(vertices, {{0, 1, 2}}, file, true, -3, memo));
-    EXPECT_NE(readFile(file).find("\n0 1 13 1 1 0\n"), std::string::npos);  // whole numbers
+    const auto again = MeshCAD::WritePLY_TriangleMesh(vertices, {{0, 1, 2}}, file, true, -3, memo);
+    ASSERT_TRUE(again);
+    EXPECT_NE(readFile(*again).find("\n0 1 13 1 1 0\n"), std::string::npos);  // whole numbers
 }
 
 TEST_F(MeshWritersTest, PlyRefusals) {

@@ -173,7 +173,7 @@ class PointCloudFilesTest : public PointRegionTest {
 };
 
 TEST_F(PointCloudFilesTest, FilesAndTheirCopiesByTheShiftMemo) {
-    using Writer = std::function<bool(const std::vector<Point3D>&, int64_t&)>;
+    using Writer = std::function<std::optional<std::string>(const std::vector<Point3D>&, int64_t&)>;
     struct Case {
         const char* what;
         Writer write;
@@ -247,8 +247,9 @@ TEST_F(PointCloudFilesTest, OnePointAndTheCountOfItsHeader) {
     for (int i = 0; i < 1234; ++i) {
         points.push_back({i * 0.37, static_cast<double>(i % 200), -i / 7.0});
     }
-    ASSERT_TRUE(PointCloudPLY::PLY_FileCreateColor(points, "c", memo));
-    std::istringstream in(readFile(desktop() + "/250314_093015Sea_Wind.ply"));
+    const auto coloured = PointCloudPLY::PLY_FileCreateColor(points, "c", memo);
+    ASSERT_TRUE(coloured);
+    std::istringstream in(readFile(*coloured));
     std::string line;
     std::string count;
     while (std::getline(in, line) && line != "end_header") {
@@ -275,6 +276,50 @@ TEST_F(PointCloudFilesTest, UnwritableDesktopIsReportedOnceAndNothingIsCopied) {
     ASSERT_EQ(svc().messages.size(), 1u);
     EXPECT_TRUE(svc().messages.front().starts_with("Somehow unable to create the "))
         << svc().messages.front();
+}
+
+// Two exports of one second (PLY, then colour PLY; XYZ twice) keep both files and both copies:
+// the second goes beside the first, and the writer tells which path it wrote.
+TEST_F(PointCloudFilesTest, SecondFileOfTheSameSecondGoesBesideTheFirst) {
+    int64_t memo = 2;
+    const auto plain = PointCloudPLY::PLY_FileCreate(kTwoPoints, "c", memo);
+    memo = 2;
+    const auto coloured = PointCloudPLY::PLY_FileCreateColor(kTwoPoints, "c", memo);
+    EXPECT_EQ(plain, desktop() + "/250314_093015Sea_Wind.ply");
+    EXPECT_EQ(coloured, desktop() + "/250314_093015Sea_Wind_2.ply");
+    EXPECT_EQ(readFile(*plain), PointCloudPLY::PlyText(kTwoPoints, "c"));
+    EXPECT_EQ(readFile(*coloured),
+              PointCloudPLY::ColorPlyText(kTwoPoints, {{0, 64, 128}, {187, 187, 187}}, "c"));
+    for (int press = 0; press < 2; ++press) {
+        memo = 2;
+        EXPECT_EQ(
+            PointCloudXYZ::XYZ_FileCreate(kTwoPoints, memo),
+            desktop() + (press ? "/250314_093015Sea_Wind_2.xyz" : "/250314_093015Sea_Wind.xyz"));
+    }
+    EXPECT_EQ(listFolder(CopyFolder()),
+              (std::vector<std::string>{
+                  "250314_093015_plySea_Wind.tsv", "250314_093015_plySea_Wind_2.tsv",
+                  "250314_093015_xyzSea_Wind.tsv", "250314_093015_xyzSea_Wind_2.tsv"}));
+    EXPECT_EQ(readFile(CopyFolder() + "/250314_093015_plySea_Wind.tsv"),
+              PointCloudPLY::PlyCopyText(kTwoPoints, "c"));
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+// The main file is written, its copy cannot be (a file stands where the day's folder would be):
+// one plain message names the copy, and the main file still counts as written.
+TEST_F(PointCloudFilesTest, CopyThatCannotBeWrittenIsToldOnce) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(desktop())));
+    QFile blocker(QString::fromStdString(CopyFolder()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    int64_t memo = 2;
+    EXPECT_EQ(PointCloudXYZ::XYZ_FileCreate(kTwoPoints, memo),
+              desktop() + "/250314_093015Sea_Wind.xyz");
+    EXPECT_EQ(memo, 0);
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"Somehow unable to create the "
+                                                       "250314_093015_xyzSea_Wind.tsv file. "
+                                                       "Method: StringToFile"});
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 TEST_F(PointCloudFilesTest, MissingNameIsReported) {

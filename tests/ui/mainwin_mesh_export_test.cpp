@@ -2,6 +2,7 @@
 // copies, the Option road of "DXF Mesh", and failures that are shown instead of announced.
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <functional>
 
@@ -29,6 +30,26 @@ class MeshExportTest : public MainWindowTest {
         return desktop() + "/250307_090504TessikX" + suffix;
     }
     std::string CopyFolder() const { return desktop() + "/250307VelmoraMeshCAD_tsv"; }
+
+    // The four mesh roads: each button's press, the suffix of its file and its message.
+    struct Press {
+        std::function<void()> press;
+        std::string suffix;
+        std::string message;
+    };
+    std::vector<Press> Presses() {
+        return {
+            {[] { w().pbSTL()->click(); }, ".stl", "Mesh STL file on Desktop"},
+            {[] { w().pbPLY_Tri()->click(); }, ".ply", "Mesh PLY file on Desktop"},
+            {[] { w().pbDXF()->click(); }, ".dxf", "Mesh DXF file on Desktop"},
+            {[this] {
+                 svc().option = true;
+                 w().pbDXF()->click();
+                 svc().option = false;
+             },
+             "_Orig.dxf", "Original (Optional) Version DXF"},
+        };
+    }
 };
 
 TEST_F(MeshExportTest, EachButtonWritesItsFileAndSaysSo) {
@@ -47,7 +68,10 @@ TEST_F(MeshExportTest, EachButtonWritesItsFileAndSaysSo) {
         svc().option = row.suffix != ".dxf";  // Option changes nothing on "STL Mesh" and "PLY Mesh"
         svc().messages.clear();
         row.button->click();
-        EXPECT_EQ(svc().messages, std::vector<std::string>{row.message}) << row.suffix;
+        // The program's text, then the name of the file written.
+        EXPECT_EQ(svc().messages,
+                  std::vector<std::string>{row.message + "\n250307_090504TessikX" + row.suffix})
+            << row.suffix;
         const std::string text = readFile(OnDesktop(row.suffix));
         EXPECT_EQ(text.substr(0, text.find('\n')), row.firstLine) << row.suffix;
         EXPECT_EQ(w().shiftKeyDown, 1) << row.suffix;  // 1, not 0, without Shift
@@ -80,7 +104,8 @@ TEST_F(MeshExportTest, OptionTakesTheAlternativeDxfRoad) {
     svc().shift = true;
     svc().option = true;
     w().pbDXF()->click();
-    EXPECT_EQ(svc().messages, std::vector<std::string>{"Original (Optional) Version DXF"});
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"Original (Optional) Version DXF\n"
+                                                       "250307_090504TessikX_Orig.dxf"});
     // The road writes no copy and leaves the Shift memo for the next button.
     EXPECT_EQ(w().shiftKeyDown, 2);
     EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"250307_090504TessikX_Orig.dxf"});
@@ -117,40 +142,101 @@ TEST_F(MeshExportTest, NameCannotLeaveTheDesktop) {
                                         "250307_090504a_b.stl"}));
 }
 
-// The STL writer's refusal is shown as a message; the other writers report their failure. None
-// is announced as a file on the Desktop.
-TEST_F(MeshExportTest, FileThatCannotBeWrittenIsShownNotAnnounced) {
-    struct Row {
-        std::function<void()> press;
-        std::string suffix;
-        bool message;  // else an error report
-    };
-    const std::vector<Row> rows = {
-        {[] { w().pbSTL()->click(); }, ".stl", true},
-        {[] { w().pbPLY_Tri()->click(); }, ".ply", false},
-        {[] { w().pbDXF()->click(); }, ".dxf", false},
-        {[&] {
-             svc().option = true;
-             w().pbDXF()->click();
-             svc().option = false;
-         },
-         "_Orig.dxf", false},
-    };
-    for (const Row& row : rows) {
-        // A folder stands where the file would go.
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(OnDesktop(row.suffix))));
+// A file stands where the Desktop folder would be: every mesh button gives one plain message
+// naming the file it could not write (the STL writer's text), no error report, no file and no
+// announcement; with Shift no copy is attempted either.
+TEST_F(MeshExportTest, FileThatCannotBeWrittenIsToldOnceNotAnnounced) {
+    ASSERT_TRUE(QDir(QString::fromStdString(desktop())).removeRecursively());
+    QFile blocking(QString::fromStdString(desktop()));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    svc().shift = true;
+    for (const Press& press : Presses()) {
         svc().messages.clear();
         svc().errorReports.clear();
-        row.press();
-        if (row.message) {
+        press.press();
+        EXPECT_EQ(svc().messages,
+                  std::vector<std::string>{"Could not create file: " + OnDesktop(press.suffix)})
+            << press.suffix;
+        EXPECT_TRUE(svc().errorReports.empty()) << press.suffix;
+    }
+    EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Desktop"});
+    EXPECT_EQ(readFile(desktop()), "");
+}
+
+// Two presses in one second (the clock stands still) keep both files; the second message names
+// the second file. A mesh and a point cloud of one extension share a name the same way.
+TEST_F(MeshExportTest, TwoExportsOfOneSecondKeepBothFiles) {
+    for (const Press& press : Presses()) {
+        for (const char* number : {"", "_2"}) {
+            svc().messages.clear();
+            press.press();
+            const std::string written =
+                OnDesktop(press.suffix).insert(OnDesktop(press.suffix).size() - 4, number);
             EXPECT_EQ(svc().messages,
-                      std::vector<std::string>{"Could not create file: " + OnDesktop(row.suffix)});
-            EXPECT_TRUE(svc().errorReports.empty());
-        } else {
-            EXPECT_TRUE(svc().messages.empty()) << row.suffix << ": " << svc().messages.front();
-            EXPECT_EQ(svc().errorReports.size(), 1u) << row.suffix;
+                      std::vector<std::string>{press.message + "\n" +
+                                               written.substr(desktop().size() + 1)})
+                << press.suffix << number;
+            EXPECT_NE(readFile(written), "<missing>") << written;
         }
     }
+    svc().messages.clear();
+    w().pbPLY()->click();  // the ring point cloud, after the PLY mesh of the same second
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"Cloud point PLY file (Ring Version) on "
+                                                       "Desktop\n250307_090504TessikX_3.ply"});
+    EXPECT_NE(readFile(OnDesktop(".ply")).find("element face"), std::string::npos);  // the mesh
+    EXPECT_EQ(listFolder(desktop()).size(), 9u);
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+// With Shift, two presses of one second leave two copies as well.
+TEST_F(MeshExportTest, TwoCopiesOfOneSecondAreKept) {
+    svc().shift = true;
+    for (int twice = 0; twice < 2; ++twice) {
+        for (QPushButton* button : {w().pbSTL(), w().pbPLY_Tri(), w().pbDXF()}) {
+            button->click();
+        }
+    }
+    EXPECT_EQ(listFolder(CopyFolder()),
+              (std::vector<std::string>{
+                  "250307_090504dxf_TessikX.tsv", "250307_090504dxf_TessikX_2.tsv",
+                  "250307_090504ply_TessikX.tsv", "250307_090504ply_TessikX_2.tsv",
+                  "250307_090504stl_TessikX.tsv", "250307_090504stl_TessikX_2.tsv"}));
+}
+
+// The file is written, its copy cannot be (a file stands where the day's folder would be): one
+// plain message names the copy, then the file is announced; no error report.
+TEST_F(MeshExportTest, CopyThatCannotBeWrittenIsToldOnce) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(desktop())));
+    QFile blocking(QString::fromStdString(CopyFolder()));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    svc().shift = true;
+    struct Row {
+        QPushButton* button;
+        std::string suffix;
+        std::string failure;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {w().pbSTL(), ".stl",
+         "Somehow unable to create the 250307_090504stl_TessikX.tsv file. Method: StringToFile",
+         "Mesh STL file on Desktop"},
+        {w().pbPLY_Tri(), ".ply",
+         "Somehow unable to create the 250307_090504ply_TessikX.tsv file. Method: StringToFile",
+         "Mesh PLY file on Desktop"},
+        {w().pbDXF(), ".dxf",
+         "Could not create file: " + CopyFolder() + "/250307_090504dxf_TessikX.tsv",
+         "Mesh DXF file on Desktop"},
+    };
+    for (const Row& row : rows) {
+        svc().messages.clear();
+        row.button->click();
+        EXPECT_EQ(svc().messages,
+                  (std::vector<std::string>{row.failure,
+                                            row.message + "\n250307_090504TessikX" + row.suffix}));
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
 }
 
 TEST_F(MeshExportTest, DesignThatCannotBeMeshedIsReportedOnce) {

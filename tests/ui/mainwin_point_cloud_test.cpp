@@ -2,6 +2,7 @@
 // XYZ, PLY or colour PLY, with the tab-separated copy on Shift.
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -78,8 +79,8 @@ class PointCloudButtonsTest : public MainWindowTest {
         svc().shift = false;
         svc().option = false;
     }
-    // The one file the Desktop holds with that extension, read whole.
-    std::string DesktopFile(const std::string& extension) {
+    // The name of the one file the Desktop holds with that extension.
+    std::string DesktopFileName(const std::string& extension) {
         std::string found;
         for (const std::string& name : listFolder(desktop())) {
             if (name.ends_with(extension)) {
@@ -88,7 +89,15 @@ class PointCloudButtonsTest : public MainWindowTest {
             }
         }
         EXPECT_FALSE(found.empty()) << "no " << extension << " file";
-        return readFile(desktop() + "/" + found);
+        return found;
+    }
+    // That file, read whole.
+    std::string DesktopFile(const std::string& extension) {
+        return readFile(desktop() + "/" + DesktopFileName(extension));
+    }
+    // The closing message of a press: the program's text, then the name of the file written.
+    std::string Announced(const char* text, const std::string& extension) {
+        return std::string(text) + "\n" + DesktopFileName(extension);
     }
     // A fresh Desktop and a new second on the clock, so that every press writes new files.
     void NextPress() {
@@ -108,7 +117,8 @@ TEST_F(PointCloudButtonsTest, RingCloudWithoutOption) {
         NextPress();
         w().shiftKeyDown = 2;  // left from an earlier press
         Press(b, false, false);
-        EXPECT_EQ(svc().messages, std::vector<std::string>{b.ringMessage}) << b.name;
+        EXPECT_EQ(svc().messages, std::vector<std::string>{Announced(b.ringMessage, b.extension)})
+            << b.name;
         EXPECT_EQ(w().shiftKeyDown, 0) << b.name;
         EXPECT_EQ(listFolder(desktop()).size(), 1u) << "no copy without Shift";
         EXPECT_TRUE(w().ap3D_PointCloudRandom.empty()) << b.name;
@@ -129,7 +139,8 @@ TEST_F(PointCloudButtonsTest, ScatteredCloudIsComputedOnceAndKept) {
     // Shift and Option: the scattered cloud, after its warning, with the copy.
     Press(kButtons[0], true, true);
     EXPECT_EQ(notices_, std::vector<std::string>{kSeveralMinutes});
-    EXPECT_EQ(svc().messages, std::vector<std::string>{kButtons[0].scatteredMessage});
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{Announced(kButtons[0].scatteredMessage, ".ply")});
     EXPECT_EQ(w().shiftKeyDown, 0);
     const std::vector<Point3D> cloud = w().ap3D_PointCloudRandom;
     ASSERT_GT(cloud.size(), 1000u);
@@ -144,7 +155,8 @@ TEST_F(PointCloudButtonsTest, ScatteredCloudIsComputedOnceAndKept) {
         NextPress();
         Press(b, false, true);
         EXPECT_TRUE(notices_.empty()) << b.name;
-        EXPECT_EQ(svc().messages, std::vector<std::string>{b.scatteredMessage});
+        EXPECT_EQ(svc().messages,
+                  std::vector<std::string>{Announced(b.scatteredMessage, b.extension)});
         EXPECT_EQ(w().ap3D_PointCloudRandom, cloud);
         if (std::string(b.extension) == ".xyz") {
             EXPECT_EQ(DesktopFile(".xyz"), PointCloudXYZ::XyzText(cloud));
@@ -197,6 +209,56 @@ TEST_F(PointCloudButtonsTest, CloudThatCannotBeMadeIsNotWrittenNorKept) {
         EXPECT_EQ(notices_.size(), option ? 1u : 0u);
     }
     App::Kavra.KD["Length"] = length;
+}
+
+// Presses within one second (the clock stands still) keep every file: "PLY" then "PLY Color",
+// "XYZ" twice, each with its copy; the message names the file that press wrote.
+TEST_F(PointCloudButtonsTest, PressesOfOneSecondKeepEveryFile) {
+    struct Row {
+        const Button& button;
+        std::string file;
+        std::string copy;
+    };
+    const std::vector<Row> rows = {
+        {kButtons[0], "250307_090504TessikX.ply", "250307_090504_plyTessikX.tsv"},
+        {kButtons[1], "250307_090504TessikX_2.ply", "250307_090504_plyTessikX_2.tsv"},
+        {kButtons[2], "250307_090504TessikX.xyz", "250307_090504_xyzTessikX.tsv"},
+        {kButtons[2], "250307_090504TessikX_2.xyz", "250307_090504_xyzTessikX_2.tsv"},
+    };
+    std::vector<std::string> copies;
+    for (const Row& row : rows) {
+        svc().messages.clear();
+        Press(row.button, true, false);
+        EXPECT_EQ(svc().messages,
+                  std::vector<std::string>{std::string(row.button.ringMessage) + "\n" + row.file});
+        copies.push_back(row.copy);
+    }
+    EXPECT_EQ(listFolder(desktop() + "/250307VelmoraPointCloudCAD_tsv"), copies);
+    EXPECT_NE(readFile(desktop() + "/250307_090504TessikX.ply").find("property float z\nend_"),
+              std::string::npos);  // the plain cloud, not replaced by the coloured one
+    EXPECT_NE(readFile(desktop() + "/250307_090504TessikX_2.ply").find("property uchar blue"),
+              std::string::npos);
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+// A file stands where the Desktop folder would be: each button gives one plain message naming
+// the file, no error report and no announcement.
+TEST_F(PointCloudButtonsTest, FileThatCannotBeWrittenIsToldOnce) {
+    ASSERT_TRUE(QDir(QString::fromStdString(desktop())).removeRecursively());
+    QFile blocking(QString::fromStdString(desktop()));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    for (const Button& b : kButtons) {
+        svc().messages.clear();
+        Press(b, true, false);
+        EXPECT_EQ(
+            svc().messages,
+            std::vector<std::string>{"Somehow unable to create the 250307_090504TessikX" +
+                                     std::string(b.extension) + " file. Method: StringToFile"})
+            << b.name;
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Desktop"});
 }
 
 TEST_F(PointCloudButtonsTest, WindowMethodsOfTheCloudsOnNoRoad) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,11 @@ TEST_F(DataList, AnEmptyListWritesAnEmptyFileAndEachWriteHasItsOwnStamp) {
 }
 
 TEST_F(DataList, AFailedWriteKeepsTheList) {
-    QDir().mkpath(QString::fromStdString(desktop() + "/250307_090504Aa_OpenDesign.txt"));
+    // A file stands where the Desktop folder would be: nothing can be written there.
+    QDir(QString::fromStdString(desktop())).removeRecursively();
+    QFile blocking(QString::fromStdString(desktop()));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
     Dbug::DataAdd("KD_Info", Value("listing"));
     EXPECT_FALSE(Dbug::DataToDisk("OpenDesign"));
     const std::string note =
@@ -51,6 +56,7 @@ TEST_F(DataList, AFailedWriteKeepsTheList) {
     EXPECT_EQ(Dbug::debugData(), entry("KD_Info", "listing") + entry(note, "Nil"));
     EXPECT_EQ(svc().messages, std::vector<std::string>{note});
 
+    ASSERT_TRUE(blocking.remove());
     EXPECT_TRUE(Dbug::DataToDisk("OpenDesign"));  // the next stamp's letters differ
     EXPECT_EQ(readFile(desktop() + "/250307_090504Ab_OpenDesign.txt"),
               entry("KD_Info", "listing") + entry(note, "Nil"));

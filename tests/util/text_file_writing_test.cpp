@@ -93,37 +93,88 @@ TEST_F(TextFileWriting, AFullFolderPathIsUsedWhereverItLies) {
     EXPECT_EQ(readFile(desktop() + "/full.txt"), "p");
 }
 
-TEST_F(TextFileWriting, TextIsWrittenUnchangedAndReplacesAnOlderFile) {
+TEST_F(TextFileWriting, TextIsWrittenUnchanged) {
     const std::string text = "Caf\xc3\xa9\r\nline two\n\ttab \xf0\x9f\x9b\xb6";
     EXPECT_TRUE(FileTools::StringToFile(text, "Same", "Desktop", 0, ".txt"));
     EXPECT_EQ(readFile(desktop() + "/Same.txt"), text);  // no byte-order mark, no line-end change
-    EXPECT_TRUE(FileTools::StringToFile("", "Same", "Desktop", 0, ".txt"));
-    EXPECT_EQ(readFile(desktop() + "/Same.txt"), "");
-    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"Same.txt"});  // no leftovers
+    EXPECT_TRUE(FileTools::StringToFile("", "Empty", "Desktop", 0, ".txt"));
+    EXPECT_EQ(readFile(desktop() + "/Empty.txt"), "");
+    EXPECT_EQ(listFolder(desktop()),
+              (std::vector<std::string>{"Empty.txt", "Same.txt"}));  // no leftovers
 }
 
-TEST_F(TextFileWriting, AFileThatCannotBeCreatedIsReportedAndNoted) {
-    makeFolder(desktop() + "/250307_090504Clash.txt");  // a folder stands where the file would
-    EXPECT_FALSE(FileTools::StringToFile("x", "Clash", "Desktop", 4, ".txt"));
-    const std::string note =
-        "Somehow unable to create the 250307_090504Clash.txt file. Method: StringToFile";
-    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
-    EXPECT_EQ(Dbug::debugData(), "250307_090504_123\t" + note + "\tNil\n");
-    EXPECT_EQ(listFolder(desktop()), std::vector<std::string>{"250307_090504Clash.txt"});
+// Stamps count seconds: two files of one second (two exports, or anything in the way) must not
+// become one. The second goes beside the first, and the caller learns its path.
+TEST_F(TextFileWriting, AnExistingFileIsNeverReplaced) {
+    const auto first = FileTools::StringToNewFile("mesh", "Sea Wind", "Desktop", 4, ".ply");
+    const auto second = FileTools::StringToNewFile("cloud", "Sea Wind", "Desktop", 4, ".ply");
+    makeFolder(desktop() + "/250307_090504Sea_Wind_3.ply");  // a folder is in the way too
+    const auto fourth = FileTools::StringToNewFile("cloud", "Sea Wind", "Desktop", 4, ".ply");
+    EXPECT_EQ(first, desktop() + "/250307_090504Sea_Wind.ply");
+    EXPECT_EQ(second, desktop() + "/250307_090504Sea_Wind_2.ply");
+    EXPECT_EQ(fourth, desktop() + "/250307_090504Sea_Wind_4.ply");
+    EXPECT_EQ(readFile(*first), "mesh");
+    EXPECT_EQ(readFile(*second), "cloud");
+
+    // Unstamped names, and copies into a folder, the same way.
+    EXPECT_TRUE(FileTools::StringToFile("a", "Same", "Desktop", 0, ".txt"));
+    EXPECT_TRUE(FileTools::StringToFile("b", "Same", "Desktop", 0, ".txt"));
+    EXPECT_EQ(readFile(desktop() + "/Same.txt"), "a");
+    EXPECT_EQ(readFile(desktop() + "/Same_2.txt"), "b");
+    EXPECT_EQ(FileTools::StringToNewFile("c", "_plyTern", "Desktop/Copies", 4, ".tsv"),
+              desktop() + "/Copies/250307_090504_plyTern.tsv");
+    EXPECT_EQ(FileTools::StringToNewFile("d", "_plyTern", "Desktop/Copies", 4, ".tsv"),
+              desktop() + "/Copies/250307_090504_plyTern_2.tsv");
+    EXPECT_TRUE(svc().messages.empty());
 }
 
-// A folder that cannot be made is logged; the file meant for it gives the one message, and no
-// error report comes with it.
-TEST_F(TextFileWriting, AFolderThatCannotBeCreatedEndsInOneMessageAndNoFile) {
+TEST_F(TextFileWriting, FreeFileNames) {
+    const std::string folder = home() + "/Free";
+    const std::string long50 = "250307_090504" + repeat('L', 33) + ".ply";  // 50 characters
+    makeFolder(folder);
+    for (const std::string& taken :
+         {std::string("Taken.txt"), std::string("Twice.txt"), std::string("Twice_2.txt"),
+          std::string("NoExtension"), std::string(".hidden"), std::string("Sea_1.25.xyz"),
+          std::string("250307_090504Tern_Orig.dxf"), long50}) {
+        makeFile(folder + "/" + taken, "");
+    }
+    makeFolder(folder + "/Folder.txt");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(home() + "/nowhere"),
+                            QString::fromStdString(folder + "/Dangling.txt")));
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Plan.txt", "Plan.txt"},
+        {"Taken.txt", "Taken_2.txt"},
+        {"Twice.txt", "Twice_3.txt"},
+        {"Folder.txt", "Folder_2.txt"},      // a folder of that name is in the way
+        {"Dangling.txt", "Dangling_2.txt"},  // so is a link to nothing
+        {"NoExtension", "NoExtension_2"},
+        {".hidden", ".hidden_2"},
+        {"Sea_1.25.xyz", "Sea_1.25_2.xyz"},
+        {"250307_090504Tern_Orig.dxf", "250307_090504Tern_Orig_2.dxf"},
+        // Within 50 characters: the stem gives way, never the suffix or the extension.
+        {long50, "250307_090504" + repeat('L', 31) + "_2.ply"},
+    };
+    for (const auto& [name, free] : cases) {
+        EXPECT_EQ(FileTools::FreeFileName(folder, name), free) << name;
+        EXPECT_EQ(FileTools::FreeFileName(folder + "/", name), free) << name;
+    }
+    EXPECT_EQ(FileTools::FreeFileName(home() + "/Missing", "Taken.txt"), "Taken.txt");
+}
+
+// A file that cannot be written, here because a file stands where its folder would be: the
+// folder is logged; the file gives the one message and its note, and no error report comes
+// with it.
+TEST_F(TextFileWriting, AFileThatCannotBeWrittenIsReportedAndNoted) {
     makeFolder(desktop());
     makeFile(desktop() + "/Blocked", "a file, not a folder");
-    EXPECT_FALSE(FileTools::StringToFile("x", "Plan", "Desktop/Blocked", 0, ".txt"));
+    EXPECT_FALSE(FileTools::StringToNewFile("x", "Plan", "Desktop/Blocked", 4, ".txt"));
     EXPECT_TRUE(svc().errorReports.empty());
     EXPECT_EQ(svc().logLines,
               std::vector<std::string>{"Cannot create the folder " + desktop() + "/Blocked/"});
-    EXPECT_EQ(svc().messages,
-              std::vector<std::string>{
-                  "Somehow unable to create the Plan.txt file. Method: StringToFile"});
+    const std::string note =
+        "Somehow unable to create the 250307_090504Plan.txt file. Method: StringToFile";
+    EXPECT_EQ(svc().messages, std::vector<std::string>{note});
+    EXPECT_EQ(Dbug::debugData(), "250307_090504_123\t" + note + "\tNil\n");
     EXPECT_EQ(readFile(desktop() + "/Blocked"), "a file, not a folder");
 }
 

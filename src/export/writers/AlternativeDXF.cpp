@@ -133,9 +133,11 @@ std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
                 !KayakDXF_Tools::WriteDXF_With3DFaces(mesh->points, mesh->triangles, text)) {
                 return std::nullopt;
             }
-            const std::string path = MeshCAD::MeshFilePath("_Orig.dxf");
-            if (!MeshWriterSupport::SaveText(path, text)) {
-                throw IOException("The file " + path + " could not be written.");
+            std::string error;
+            const std::optional<std::string> path =
+                MeshWriterSupport::SaveNewFile(MeshCAD::MeshFilePath("_Orig.dxf"), text, error);
+            if (!path) {
+                services().messageBox(error);
             }
             return path;
         },

@@ -41,10 +41,11 @@ std::optional<OpenMesh> BuildOpenMesh(const std::vector<Point3D_Aray>& rings,
                                       const Point3D& bowApex, const Point3D& sternApex);
 
 // The whole road: the station object set from the detail slider's value (0 to 100) and its
-// stations made, the rings (kept in rings, replacing what it held), the open mesh, and the DXF
+// stations made, the rings (kept in rings, replacing what it held), the open mesh, and a new DXF
 // file on the Desktop named by the style-4 stamp, the design's "Name" (cleaned as every file name
-// is) and "_Orig.dxf". The path of the file once it is completely written; nothing when the road
-// stopped (every stop has been reported).
+// is) and "_Orig.dxf" ("_2", "_3", … before ".dxf" where an export of the same second stands).
+// The path of the file once it is completely written; nothing when the road stopped (every stop
+// has been told once; a file that cannot be written by "Could not create file: <path>").
 std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
                                            const RingPointCloud::SectionSource& sections,
                                            std::vector<Point3D_Aray>& rings);

@@ -6,6 +6,7 @@
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "text/RtrnString.h"
 
 namespace {
@@ -35,13 +36,10 @@ std::string copyName(const std::string& file) {
 
 void writeCopy(const std::string& file, const std::string& text) {
     guarded(where::moduleMethod("MeshCAD", "WriteDXF_3DFaceFromIndexedMesh"), [&] {
-        const std::optional<std::string> folder = MeshWriterSupport::CopyFolder();
-        if (!folder) {
-            throw NilObjectException("No folder for the copy of the DXF file.");
-        }
-        const std::string path = *folder + "/" + copyName(file);
-        if (!MeshWriterSupport::SaveText(path, text)) {
-            throw IOException("The copy " + path + " could not be written.");
+        std::string error;
+        if (!MeshWriterSupport::SaveNewFile(
+                MeshWriterSupport::CopyFolderPath() + "/" + copyName(file), text, error)) {
+            services().messageBox(error);
         }
     });
 }
@@ -68,18 +66,20 @@ std::string Dxf3DFaceText(const std::vector<Point3D>& points, const std::vector<
     return out;
 }
 
-bool WriteDXF_3DFaceFromIndexedMesh(const std::vector<Point3D>& points,
-                                    const std::vector<Face3>& faces,
-                                    const std::optional<std::string>& file,
-                                    const std::string& layer, int64_t& shiftMemo) {
+std::optional<std::string> WriteDXF_3DFaceFromIndexedMesh(const std::vector<Point3D>& points,
+                                                          const std::vector<Face3>& faces,
+                                                          const std::optional<std::string>& file,
+                                                          const std::string& layer,
+                                                          int64_t& shiftMemo) {
     // The request for a copy is used up by this call, whatever becomes of it.
     const bool copy = shiftMemo == 2;
     if (copy) {
         shiftMemo = 0;
     }
     std::string text;
-    const bool written =
-        guarded(where::moduleMethod("MeshCAD", "WriteDXF_3DFaceFromIndexedMesh"), [&] {
+    const std::optional<std::string> written = guarded(
+        where::moduleMethod("MeshCAD", "WriteDXF_3DFaceFromIndexedMesh"),
+        [&]() -> std::optional<std::string> {
             if (!file) {
                 throw RuntimeException("Output file is Nil.", 0);
             }
@@ -87,13 +87,16 @@ bool WriteDXF_3DFaceFromIndexedMesh(const std::vector<Point3D>& points,
                 throw OutOfBoundsException(MeshWriterSupport::OutOfRangeMessage(*bad));
             }
             text = Dxf3DFaceText(points, faces, layer, kMeshDecimals);
-            if (!MeshWriterSupport::SaveText(*file, text)) {
-                throw IOException("The file " + *file + " could not be written.");
+            std::string error;
+            const std::optional<std::string> path =
+                MeshWriterSupport::SaveNewFile(*file, text, error);
+            if (!path) {
+                services().messageBox(error);
             }
-            return true;
+            return path;
         });
     if (written && copy) {
-        writeCopy(*file, text);
+        writeCopy(*written, text);
     }
     return written;
 }

@@ -100,42 +100,44 @@ std::string PlyMeshText(const std::vector<Point3D>& vertices, const std::vector<
     return text;
 }
 
-bool WritePLY_TriangleMesh(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
-                           const std::optional<std::string>& file, bool withNormals,
-                           int64_t decimals, int64_t& shiftMemo) {
+std::optional<std::string> WritePLY_TriangleMesh(const std::vector<Point3D>& vertices,
+                                                 const std::vector<Face3>& faces,
+                                                 const std::optional<std::string>& file,
+                                                 bool withNormals, int64_t decimals,
+                                                 int64_t& shiftMemo) {
     const Location location = where::moduleMethod("MeshCAD", "WritePLY_TriangleMesh");
     const int places = static_cast<int>(std::clamp<int64_t>(decimals, 0, 16));
     std::optional<std::vector<Point3D>> normals;
-    const bool written = guarded(location, [&] {
-        if (vertices.empty() || faces.empty()) {
-            return false;
-        }
-        if (const auto bad = MeshWriterSupport::FirstIndexOutOfRange(faces, vertices.size())) {
-            services().messageBox(MeshWriterSupport::OutOfRangeMessage(*bad));
-            return false;
-        }
-        if (!file) {
-            throw NilObjectException("Output file is Nil.");
-        }
-        if (withNormals) {
-            normals = ComputeVertexNormals_AreaWeighted(vertices, faces);
-        }
-        if (!MeshWriterSupport::SaveText(
-                *file, PlyMeshText(vertices, faces, normals ? &*normals : nullptr, places))) {
-            throw IOException("The file " + *file + " could not be written.");
-        }
-        return true;
-    });
+    const std::optional<std::string> written =
+        guarded(location, [&]() -> std::optional<std::string> {
+            if (vertices.empty() || faces.empty()) {
+                return std::nullopt;
+            }
+            if (const auto bad = MeshWriterSupport::FirstIndexOutOfRange(faces, vertices.size())) {
+                services().messageBox(MeshWriterSupport::OutOfRangeMessage(*bad));
+                return std::nullopt;
+            }
+            if (!file) {
+                throw NilObjectException("Output file is Nil.");
+            }
+            if (withNormals) {
+                normals = ComputeVertexNormals_AreaWeighted(vertices, faces);
+            }
+            std::string error;
+            const std::optional<std::string> path = MeshWriterSupport::SaveNewFile(
+                *file, PlyMeshText(vertices, faces, normals ? &*normals : nullptr, places), error);
+            if (!path) {
+                services().messageBox(error);
+            }
+            return path;
+        });
     if (written && shiftMemo == 2) {
         shiftMemo = 0;
         guarded(location, [&] {
-            const std::optional<std::string> folder = MeshWriterSupport::CopyFolder();
-            if (!folder) {
-                throw NilObjectException("No folder for the copy of the PLY file.");
-            }
             FileTools::StringToFile(
                 tabSeparatedCopy(vertices, faces, normals ? &*normals : nullptr, places),
-                MeshWriterSupport::CopyBaseName(*file, "ply_"), *folder, 4, ".tsv");
+                MeshWriterSupport::CopyBaseName(*written, "ply_"),
+                MeshWriterSupport::CopyFolderPath(), 4, ".tsv");
         });
     }
     return written;

@@ -42,12 +42,9 @@ void appendNormal(std::string& out, const Point3D& a, const Point3D& b, const Po
 
 void writeCopy(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces, int decimals,
                const std::string& solidName, const std::string& file) {
-    const std::optional<std::string> folder = MeshWriterSupport::CopyFolder();
-    if (!folder) {
-        return;  // the folder helper has said why
-    }
     FileTools::StringToFile(MeshCAD::StlMeshText(vertices, faces, decimals, solidName, '\t'),
-                            MeshWriterSupport::CopyBaseName(file, "stl_"), *folder, 4, ".tsv");
+                            MeshWriterSupport::CopyBaseName(file, "stl_"),
+                            MeshWriterSupport::CopyFolderPath(), 4, ".tsv");
 }
 
 }  // namespace
@@ -84,34 +81,33 @@ std::string StlMeshText(const std::vector<Point3D>& vertices, const std::vector<
     return out;
 }
 
-bool WriteSTL_TriangleMesh_ASCII(const std::vector<Point3D>& vertices,
-                                 const std::vector<Face3>& faces,
-                                 const std::optional<std::string>& file, int64_t decimals,
-                                 const std::string& solidName, std::string& errorText,
-                                 int64_t& shiftMemo) {
+std::optional<std::string> WriteSTL_TriangleMesh_ASCII(const std::vector<Point3D>& vertices,
+                                                       const std::vector<Face3>& faces,
+                                                       const std::optional<std::string>& file,
+                                                       int64_t decimals,
+                                                       const std::string& solidName,
+                                                       std::string& errorText, int64_t& shiftMemo) {
     const Location location = where::moduleMethod("MeshCAD", "WriteSTL_TriangleMesh_ASCII");
     const int places = static_cast<int>(std::clamp<int64_t>(decimals, 0, 16));
-    const bool written = guarded(location, [&] {
-        if (vertices.empty() || faces.empty()) {
-            errorText = "No vertices or faces to write.";
-            return false;
-        }
-        if (const auto bad = MeshWriterSupport::FirstIndexOutOfRange(faces, vertices.size())) {
-            errorText = MeshWriterSupport::OutOfRangeMessage(*bad);
-            return false;
-        }
-        if (!file) {
-            throw NilObjectException("Output file is Nil.");
-        }
-        if (!MeshWriterSupport::SaveText(*file, StlMeshText(vertices, faces, places, solidName))) {
-            errorText = "Could not create file: " + *file;
-            return false;
-        }
-        return true;
-    });
+    const std::optional<std::string> written =
+        guarded(location, [&]() -> std::optional<std::string> {
+            if (vertices.empty() || faces.empty()) {
+                errorText = "No vertices or faces to write.";
+                return std::nullopt;
+            }
+            if (const auto bad = MeshWriterSupport::FirstIndexOutOfRange(faces, vertices.size())) {
+                errorText = MeshWriterSupport::OutOfRangeMessage(*bad);
+                return std::nullopt;
+            }
+            if (!file) {
+                throw NilObjectException("Output file is Nil.");
+            }
+            return MeshWriterSupport::SaveNewFile(
+                *file, StlMeshText(vertices, faces, places, solidName), errorText);
+        });
     if (written && shiftMemo == 2) {
         shiftMemo = 0;
-        guarded(location, [&] { writeCopy(vertices, faces, places, solidName, *file); });
+        guarded(location, [&] { writeCopy(vertices, faces, places, solidName, *written); });
     }
     return written;
 }

@@ -20,19 +20,21 @@ namespace MeshCAD {
 std::string StlMeshText(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
                         int decimals, const std::string& solidName, char gap = ' ');
 
-// Writes the mesh as an ASCII STL file, the decimals clamped to 0 to 16. Refusals set the error
-// text and write nothing: "No vertices or faces to write." for an empty array, "Face <f> has
-// idx<k> out of range." for the first index outside the vertices, "Could not create file:
-// <path>" when the file cannot be written (no partial file is left). A missing file is
-// reported as an unexpected failure. Once the file is written and the shift memo is 2 (Shift
-// held on the export button), the memo is set to 0 and a tab-separated copy goes to the day's
-// copy folder on the Desktop, named by a fresh stamp, "stl_" and the design part of the file's
-// name; a copy that cannot be written is reported by the file helpers. True when the STL file
-// was written.
-bool WriteSTL_TriangleMesh_ASCII(const std::vector<Point3D>& vertices,
-                                 const std::vector<Face3>& faces,
-                                 const std::optional<std::string>& file, int64_t decimals,
-                                 const std::string& solidName, std::string& errorText,
-                                 int64_t& shiftMemo);
+// Writes the mesh as a new ASCII STL file: at the file's path, or at the first free name beside
+// it when a file of that name exists (MeshWriterSupport::SaveNewFile); the decimals clamped to 0
+// to 16. Refusals set the error text and write nothing: "No vertices or faces to write." for an
+// empty array, "Face <f> has idx<k> out of range." for the first index outside the vertices,
+// "Could not create file: <path>" when the file cannot be written (no partial file is left). A
+// missing file is reported as an unexpected failure. Once the file is written and the shift memo
+// is 2 (Shift held on the export button), the memo is set to 0 and a tab-separated copy goes to
+// the day's copy folder on the Desktop, named by a fresh stamp, "stl_" and the design part of the
+// written file's name; a copy that cannot be written is told by the file helpers. The path of
+// the STL file written; nothing when it was not.
+std::optional<std::string> WriteSTL_TriangleMesh_ASCII(const std::vector<Point3D>& vertices,
+                                                       const std::vector<Face3>& faces,
+                                                       const std::optional<std::string>& file,
+                                                       int64_t decimals,
+                                                       const std::string& solidName,
+                                                       std::string& errorText, int64_t& shiftMemo);
 
 }  // namespace MeshCAD

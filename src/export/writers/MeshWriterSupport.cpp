@@ -1,10 +1,11 @@
 #include "export/writers/MeshWriterSupport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QString>
 #include <algorithm>
 
+#include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
 #include "util/FileTools.h"
@@ -36,9 +37,17 @@ std::string OutOfRangeMessage(const BadIndex& bad) {
            " out of range.";
 }
 
-bool SaveText(const std::string& path, const std::string& text) {
-    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    return QDir().mkpath(folder) && saveWholeFile(path, text);
+std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
+                                       std::string& errorText) {
+    const std::size_t slash = path.rfind('/');
+    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string folder = prefix.empty() ? "." : prefix;
+    const std::string free = prefix + FileTools::FreeFileName(folder, path.substr(prefix.size()));
+    if (QDir().mkpath(QString::fromStdString(folder)) && saveWholeFile(free, text)) {
+        return free;
+    }
+    errorText = "Could not create file: " + free;
+    return std::nullopt;
 }
 
 std::string CopyBaseName(const std::string& file, const std::string& prefix) {
@@ -48,9 +57,12 @@ std::string CopyBaseName(const std::string& file, const std::string& prefix) {
     return prefix + name.substr(start, end - start);
 }
 
-std::optional<std::string> CopyFolder() {
-    return FileTools::CreateFolderOnDesktop(RtrnDateString::AlphaDateTime(1) +
-                                            "VelmoraMeshCAD_tsv");
+std::string CopyFolderPath() {
+    const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
+    if (desktop.empty()) {
+        throw NilObjectException("There is no Desktop folder for the copy.");
+    }
+    return desktop + "/" + RtrnDateString::AlphaDateTime(1) + "VelmoraMeshCAD_tsv";
 }
 
 }  // namespace MeshWriterSupport

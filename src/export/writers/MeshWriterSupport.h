@@ -7,7 +7,7 @@
 
 #include "export/types3d/Face3.h"
 
-// What the mesh writers share: the index check made before any file is opened, writing a whole
+// What the mesh writers share: the index check made before any file is opened, writing a new
 // file, and the dated Desktop folder of the tab-separated copies.
 namespace MeshWriterSupport {
 
@@ -22,17 +22,20 @@ std::optional<BadIndex> FirstIndexOutOfRange(const std::vector<Face3>& faces,
 // "Face <f> has idx<corner> out of range."
 std::string OutOfRangeMessage(const BadIndex& bad);
 
-// Writes the text as the whole file (its folder created when missing); a failed write leaves
-// no file under the name. True when written.
-bool SaveText(const std::string& path, const std::string& text);
+// Writes the text as a new file, its folder made when missing: at the path or, where something
+// stands under that name already (an export of the same second), at the first free name beside
+// it (FileTools::FreeFileName). The path written; nothing, with the error text "Could not create
+// file: " and the path tried, when it cannot be written (no partial file is left).
+std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
+                                       std::string& errorText);
 
 // The name a mesh file's tab-separated copy is given to the file helpers: the prefix ("ply_",
 // "stl_"), then the file's name without its 13-character stamp and its 4-character extension
 // (what there is of it, for a shorter name).
 std::string CopyBaseName(const std::string& file, const std::string& prefix);
 
-// The Desktop folder of the day's mesh copies, YYMMDD + "VelmoraMeshCAD_tsv", created when
-// missing; nothing (after a message) when the Desktop cannot hold it.
-std::optional<std::string> CopyFolder();
+// The Desktop folder of the day's mesh copies, YYMMDD + "VelmoraMeshCAD_tsv"; it is made when
+// a copy is written into it, so that a folder that cannot be made is told like the copy.
+std::string CopyFolderPath();
 
 }  // namespace MeshWriterSupport

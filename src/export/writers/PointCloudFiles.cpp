@@ -1,7 +1,5 @@
 #include "export/writers/PointCloudFiles.h"
 
-#include <optional>
-
 #include "design/OpenDesign.h"
 #include "export/writers/DecimalText.h"
 #include "text/RtrnDateString.h"
@@ -23,22 +21,21 @@ void appendNumber(std::string& out, double value, int decimals) {
 
 namespace PointCloudFiles {
 
-bool WriteWithCopy(const std::string& text, const std::string& extension,
-                   const std::string& copyPrefix, const std::function<std::string()>& copyText,
-                   int64_t& shiftMemo) {
-    if (!FileTools::StringToFile(text, App::Kavra.rsValue("Name"), "Desktop", 4, extension)) {
-        return false;
-    }
-    if (shiftMemo == 2) {
+std::optional<std::string> WriteWithCopy(const std::string& text, const std::string& extension,
+                                         const std::string& copyPrefix,
+                                         const std::function<std::string()>& copyText,
+                                         int64_t& shiftMemo) {
+    const std::optional<std::string> written =
+        FileTools::StringToNewFile(text, App::Kavra.rsValue("Name"), "Desktop", 4, extension);
+    if (written && shiftMemo == 2) {
         shiftMemo = 0;
-        const std::optional<std::string> folder = FileTools::CreateFolderOnDesktop(
-            RtrnDateString::AlphaDateTime(1) + "VelmoraPointCloudCAD_tsv");
-        if (folder) {
-            FileTools::StringToFile(copyText(), copyPrefix + App::Kavra.rsValue("Name"), *folder, 4,
-                                    ".tsv");
-        }
+        // "Desktop/<folder>": made when missing, so a folder that cannot be made is told like
+        // the copy that was meant for it.
+        FileTools::StringToFile(
+            copyText(), copyPrefix + App::Kavra.rsValue("Name"),
+            "Desktop/" + RtrnDateString::AlphaDateTime(1) + "VelmoraPointCloudCAD_tsv", 4, ".tsv");
     }
-    return true;
+    return written;
 }
 
 std::string ReservedText(std::size_t rows) {

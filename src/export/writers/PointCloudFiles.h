@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,14 +12,17 @@
 // of numbers.
 namespace PointCloudFiles {
 
-// Writes the text on the Desktop as the stamp (YYMMDD_hhmmss), the design's "Name" and the
-// extension (the name cleaned and shortened). When that worked and the shift memo is 2, sets
-// the memo to 0 and writes the text that copyText makes into the day's Desktop folder
+// Writes the text as a new file on the Desktop named by the stamp (YYMMDD_hhmmss), the design's
+// "Name" and the extension (the name cleaned and shortened; "_2", "_3", … before the extension
+// where an export of the same second stands). When that worked and the shift memo is 2, sets the
+// memo to 0 and writes the text that copyText makes into the day's Desktop folder
 // YYMMDD + "VelmoraPointCloudCAD_tsv", named by the stamp, the prefix, the design's "Name" and
-// ".tsv". True when the main file was written; every failure has shown its own one message.
-bool WriteWithCopy(const std::string& text, const std::string& extension,
-                   const std::string& copyPrefix, const std::function<std::string()>& copyText,
-                   int64_t& shiftMemo);
+// ".tsv". The path of the main file written; nothing when it was not. Every failure has shown
+// its own one message.
+std::optional<std::string> WriteWithCopy(const std::string& text, const std::string& extension,
+                                         const std::string& copyPrefix,
+                                         const std::function<std::string()>& copyText,
+                                         int64_t& shiftMemo);
 
 // Room for a text of the given number of point rows.
 std::string ReservedText(std::size_t rows);

@@ -109,29 +109,31 @@ std::vector<PointRegion::Rgb> RegionColours(const std::vector<Point3D>& points) 
     return colours;
 }
 
-bool PLY_FileCreate(const std::vector<Point3D>& points, const std::string& comment,
-                    int64_t& shiftMemo) {
-    return guarded(where::windowMethod("winMain", "PLY_FileCreate"), [&] {
-        if (refuseEmpty(points)) {
-            return false;
-        }
-        return PointCloudFiles::WriteWithCopy(
-            PlyText(points, comment), ".ply", "_ply", [&] { return PlyCopyText(points, comment); },
-            shiftMemo);
-    });
+std::optional<std::string> PLY_FileCreate(const std::vector<Point3D>& points,
+                                          const std::string& comment, int64_t& shiftMemo) {
+    return guarded(where::windowMethod("winMain", "PLY_FileCreate"),
+                   [&]() -> std::optional<std::string> {
+                       if (refuseEmpty(points)) {
+                           return std::nullopt;
+                       }
+                       return PointCloudFiles::WriteWithCopy(
+                           PlyText(points, comment), ".ply", "_ply",
+                           [&] { return PlyCopyText(points, comment); }, shiftMemo);
+                   });
 }
 
-bool PLY_FileCreateColor(const std::vector<Point3D>& points, const std::string& comment,
-                         int64_t& shiftMemo) {
-    return guarded(where::windowMethod("winMain", "PLY_FileCreateColor"), [&] {
-        if (refuseEmpty(points)) {
-            return false;
-        }
-        const std::vector<PointRegion::Rgb> colours = RegionColours(points);
-        return PointCloudFiles::WriteWithCopy(
-            ColorPlyText(points, colours, comment), ".ply", "_ply",
-            [&] { return ColorPlyCopyText(points, colours, comment); }, shiftMemo);
-    });
+std::optional<std::string> PLY_FileCreateColor(const std::vector<Point3D>& points,
+                                               const std::string& comment, int64_t& shiftMemo) {
+    return guarded(where::windowMethod("winMain", "PLY_FileCreateColor"),
+                   [&]() -> std::optional<std::string> {
+                       if (refuseEmpty(points)) {
+                           return std::nullopt;
+                       }
+                       const std::vector<PointRegion::Rgb> colours = RegionColours(points);
+                       return PointCloudFiles::WriteWithCopy(
+                           ColorPlyText(points, colours, comment), ".ply", "_ply",
+                           [&] { return ColorPlyCopyText(points, colours, comment); }, shiftMemo);
+                   });
 }
 
 }  // namespace PointCloudPLY

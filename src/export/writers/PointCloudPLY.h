@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,10 @@ std::vector<PointRegion::Rgb> RegionColours(const std::vector<Point3D>& points);
 
 // Write the file on the Desktop with its copy when the shift memo is 2
 // (PointCloudFiles::WriteWithCopy). An empty array shows "No points to write." and writes
-// nothing, the memo unchanged. True when the file was written.
-bool PLY_FileCreate(const std::vector<Point3D>& points, const std::string& comment,
-                    int64_t& shiftMemo);
-bool PLY_FileCreateColor(const std::vector<Point3D>& points, const std::string& comment,
-                         int64_t& shiftMemo);
+// nothing, the memo unchanged. The path written; nothing when no file was written.
+std::optional<std::string> PLY_FileCreate(const std::vector<Point3D>& points,
+                                          const std::string& comment, int64_t& shiftMemo);
+std::optional<std::string> PLY_FileCreateColor(const std::vector<Point3D>& points,
+                                               const std::string& comment, int64_t& shiftMemo);
 
 }  // namespace PointCloudPLY

@@ -29,7 +29,7 @@ std::string XyzCopyText(const std::vector<Point3D>& points) {
     return rows(points, PointCloudFiles::ReservedText(points.size()), '\t', kCopyDecimals);
 }
 
-bool XYZ_FileCreate(const std::vector<Point3D>& points, int64_t& shiftMemo) {
+std::optional<std::string> XYZ_FileCreate(const std::vector<Point3D>& points, int64_t& shiftMemo) {
     return guarded(where::windowMethod("winMain", "XYZ_FileCreate"), [&] {
         return PointCloudFiles::WriteWithCopy(
             XyzText(points), ".xyz", "_xyz", [&] { return XyzCopyText(points); }, shiftMemo);

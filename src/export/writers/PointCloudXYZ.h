@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ std::string XyzText(const std::vector<Point3D>& points);
 std::string XyzCopyText(const std::vector<Point3D>& points);
 
 // Writes the XYZ file of the points on the Desktop (an empty array gives the head line alone),
-// with its copy when the shift memo is 2 (PointCloudFiles::WriteWithCopy). True when written.
-bool XYZ_FileCreate(const std::vector<Point3D>& points, int64_t& shiftMemo);
+// with its copy when the shift memo is 2 (PointCloudFiles::WriteWithCopy). The path written.
+std::optional<std::string> XYZ_FileCreate(const std::vector<Point3D>& points, int64_t& shiftMemo);
 
 }  // namespace PointCloudXYZ

@@ -24,8 +24,9 @@ std::vector<Triangle3_ix> SampleTriangles();
 // Dumps the mirrored points to the Desktop folder "PelkExport" (the style-3 stamp twice before
 // "_FullPointsEntire.txt"), turns the triangles outward and writes the DXF file named by the
 // style-3 stamp and the design's "Name" (cleaned as every file name is) in the Desktop folder
-// "<style-3 stamp>VelmoraDXF_Folder". The path of the DXF file once it is completely written;
-// nothing when it could not be (reported).
+// "<style-3 stamp>VelmoraDXF_Folder", beside any file of that name
+// (MeshWriterSupport::SaveNewFile). The path of the DXF file once it is completely written; nothing
+// when it could not be (told by "Could not create file: <path>").
 std::optional<std::string> CreateSampleDXF();
 
 }  // namespace SampleDXF

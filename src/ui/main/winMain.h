@@ -274,10 +274,12 @@ class winMain : public QMainWindow {
     // has been reported), the cache then as it was.
     bool CalcRandomPointCloud();
     // The point-cloud writers, each with its tab-separated copy when shiftKeyDown is 2 (which
-    // they set to 0); true when the file was written.
-    bool XYZ_FileCreate(const std::vector<Point3D>& points);
-    bool PLY_FileCreate(const std::vector<Point3D>& points, const std::string& comment);
-    bool PLY_FileCreateColor(const std::vector<Point3D>& points, const std::string& comment);
+    // they set to 0); the path of the file written, nothing when none was.
+    std::optional<std::string> XYZ_FileCreate(const std::vector<Point3D>& points);
+    std::optional<std::string> PLY_FileCreate(const std::vector<Point3D>& points,
+                                              const std::string& comment);
+    std::optional<std::string> PLY_FileCreateColor(const std::vector<Point3D>& points,
+                                                   const std::string& comment);
     // The region code 0 to 6 of a point, whose colour the colour PLY file gives it.
     int64_t DeckSideHullWhich(const Point3D& point);
     // The ring cloud of the point-cloud stations with the height of each ring's widest node.

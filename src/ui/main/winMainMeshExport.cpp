@@ -1,7 +1,7 @@
 // The mesh buttons of the 3-D export group: the closed hull mesh as STL, PLY or DXF on the
 // Desktop, the open mesh of the station object's rings with Option on "DXF Mesh", and the
-// window's methods beside them that no control calls. A file is announced only once its writer
-// has written it; every failure has been reported by the step that met it.
+// window's methods beside them that no control calls. A file is announced, by its name, only once
+// its writer has written it; every failure has been reported by the step that met it.
 #include "export/mesh/MeshCAD.h"
 #include "export/stations/DXF.h"
 #include "export/stations/StationObjectFaces.h"
@@ -14,6 +14,7 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
 #include "ui/controls/SliderNoChange.h"
+#include "ui/main/SavedFileMessage.h"
 #include "ui/main/winMain.h"
 
 namespace {
@@ -53,13 +54,13 @@ void winMain::pbSTL_Pressed() {
         std::vector<Face3> faces;
         const std::optional<std::string> file =
             MeshCAD::TriangleMeshCreate(".stl", vertices, faces, ringCloudOf(*this));
-        if (!file || faces.empty()) {
-            return;  // the ring cloud or the builder has said why
+        if (!file) {
+            return;  // the ring cloud, the builder or the mesh check has said why
         }
         std::string error;
-        if (MeshCAD::WriteSTL_TriangleMesh_ASCII(vertices, faces, file, kMeshDecimals, "STL_Mesh",
-                                                 error, shiftKeyDown)) {
-            services().messageBox("Mesh STL file on Desktop");
+        if (const auto written = MeshCAD::WriteSTL_TriangleMesh_ASCII(
+                vertices, faces, file, kMeshDecimals, "STL_Mesh", error, shiftKeyDown)) {
+            services().messageBox(SavedFileMessage("Mesh STL file on Desktop", *written));
         } else if (!error.empty()) {
             services().messageBox(error);
         }
@@ -79,12 +80,12 @@ void winMain::PLY_TrianglePressed() {
         std::vector<Face3> faces;
         const std::optional<std::string> file =
             MeshCAD::TriangleMeshCreate(".ply", vertices, faces, ringCloudOf(*this));
-        if (!file || faces.empty()) {
+        if (!file) {
             return;
         }
-        if (MeshCAD::WritePLY_TriangleMesh(vertices, faces, file, true, kMeshDecimals,
-                                           shiftKeyDown)) {
-            services().messageBox("Mesh PLY file on Desktop");
+        if (const auto written = MeshCAD::WritePLY_TriangleMesh(vertices, faces, file, true,
+                                                                kMeshDecimals, shiftKeyDown)) {
+            services().messageBox(SavedFileMessage("Mesh PLY file on Desktop", *written));
         }
     });
 }
@@ -101,18 +102,19 @@ void winMain::DFX_Pressed() {
         if (!MeshCAD::BuildClosedMesh(cloud, vertices, faces)) {
             return;
         }
-        if (MeshCAD::WriteDXF_3DFaceFromIndexedMesh(vertices, faces, MeshCAD::MeshFilePath(".dxf"),
-                                                    "KAYAK", shiftKeyDown)) {
-            services().messageBox("Mesh DXF file on Desktop");
+        if (const auto written = MeshCAD::WriteDXF_3DFaceFromIndexedMesh(
+                vertices, faces, MeshCAD::MeshFilePath(".dxf"), "KAYAK", shiftKeyDown)) {
+            services().messageBox(SavedFileMessage("Mesh DXF file on Desktop", *written));
         }
     });
 }
 
 void winMain::DFX_PressedOrig() {
     guarded(where::windowMethod("winMain", "DFX_PressedOrig"), [&] {
-        if (AlternativeDXF::DFX_PressedOrig(*theDXF, slCAD_Detail()->value(),
-                                            &SectionBuilder::CreateRtPolyApproxEqual, aP3D_Right)) {
-            services().messageBox("Original (Optional) Version DXF");
+        if (const auto written = AlternativeDXF::DFX_PressedOrig(
+                *theDXF, slCAD_Detail()->value(), &SectionBuilder::CreateRtPolyApproxEqual,
+                aP3D_Right)) {
+            services().messageBox(SavedFileMessage("Original (Optional) Version DXF", *written));
         }
     });
 }

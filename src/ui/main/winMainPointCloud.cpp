@@ -12,10 +12,12 @@
 #include "platform/core/Services.h"
 #include "section/SectionBuilder.h"
 #include "ui/controls/SliderNoChange.h"
+#include "ui/main/SavedFileMessage.h"
 #include "ui/main/winMain.h"
 
 struct PointCloudButton {
-    bool (*write)(winMain& window, const std::vector<Point3D>& points, const std::string& comment);
+    std::optional<std::string> (*write)(winMain& window, const std::vector<Point3D>& points,
+                                        const std::string& comment);
     const char* ringMessage;
     const char* scatteredMessage;
 };
@@ -62,23 +64,26 @@ void winMain::pbXYZ_Pressed() {
 
 // Shift asks for the copy before anything is computed, so it also holds for a press that starts
 // the long scattered computation. A cloud that could not be made, or a file that could not be
-// written, has been reported and is not announced.
+// written, has been reported and is not announced; a written file is announced by its name.
 void winMain::exportPointCloud(const PointCloudButton& button) {
     shiftKeyDown = services().shiftDown() ? 2 : 0;
     if (services().optionDown()) {
         if (ap3D_PointCloudRandom.empty() && !CalcRandomPointCloud()) {
             return;
         }
-        if (button.write(*this, ap3D_PointCloudRandom, "Created by Velmorix Scattered")) {
-            services().messageBox(button.scatteredMessage);
+        if (const auto file =
+                button.write(*this, ap3D_PointCloudRandom, "Created by Velmorix Scattered")) {
+            services().messageBox(SavedFileMessage(button.scatteredMessage, *file));
         }
         return;
     }
     std::vector<PolylineG> rings;
     std::vector<Point3D> points;
-    if (FillRingPointCloud(rings, points, kPointCloudKind) &&
-        button.write(*this, points, "Created by Velmorix Ring")) {
-        services().messageBox(button.ringMessage);
+    if (!FillRingPointCloud(rings, points, kPointCloudKind)) {
+        return;
+    }
+    if (const auto file = button.write(*this, points, "Created by Velmorix Ring")) {
+        services().messageBox(SavedFileMessage(button.ringMessage, *file));
     }
 }
 
@@ -105,15 +110,17 @@ bool winMain::CalcRandomPointCloud() {
     return true;
 }
 
-bool winMain::XYZ_FileCreate(const std::vector<Point3D>& points) {
+std::optional<std::string> winMain::XYZ_FileCreate(const std::vector<Point3D>& points) {
     return PointCloudXYZ::XYZ_FileCreate(points, shiftKeyDown);
 }
 
-bool winMain::PLY_FileCreate(const std::vector<Point3D>& points, const std::string& comment) {
+std::optional<std::string> winMain::PLY_FileCreate(const std::vector<Point3D>& points,
+                                                   const std::string& comment) {
     return PointCloudPLY::PLY_FileCreate(points, comment, shiftKeyDown);
 }
 
-bool winMain::PLY_FileCreateColor(const std::vector<Point3D>& points, const std::string& comment) {
+std::optional<std::string> winMain::PLY_FileCreateColor(const std::vector<Point3D>& points,
+                                                        const std::string& comment) {
     return PointCloudPLY::PLY_FileCreateColor(points, comment, shiftKeyDown);
 }
 
