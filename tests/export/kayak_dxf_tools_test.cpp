@@ -84,6 +84,63 @@ TEST_F(KayakDXFToolsTest, TrianglesTurnAwayFromTheCentre) {
     EXPECT_EQ(svc().logLines.back(), "Exception - KayakDXF_Tools.ForceOutwardNormals");
 }
 
+// Three rings of a right half (deck centre, side, keel centre) 100 mm apart, their mirror
+// images after them, behind an apex at 0: the half's cross-section is a triangle of 1600 mm2.
+std::vector<Point3D> HalfPrismPoints() {
+    std::vector<Point3D> points{{0, 0, 60}};
+    for (double side : {40.0, -40.0}) {
+        for (double y : {100.0, 200.0, 300.0}) {
+            for (const Point3D& p : {Point3D{0, y, 50}, Point3D{side, y, 0}, Point3D{0, y, -30}}) {
+                points.push_back(p);
+            }
+        }
+    }
+    return points;
+}
+
+// Outward is decided for the whole half by its volume closed at the end rings: strips that
+// face outward are kept, strips built from the stern forward (facing in) are all turned over.
+TEST_F(KayakDXFToolsTest, StripsTurnOutwardAsAWhole) {
+    const std::vector<Point3D> points = HalfPrismPoints();
+    struct Row {
+        const char* name;
+        std::vector<int64_t> starts;
+        bool flip;
+        double volume;  // before turning
+        double sideX;   // the sign of X outward
+    };
+    const std::vector<Row> rows = {
+        {"right half, bow first", {1, 4, 7}, false, 320000, 1},
+        {"left half, bow first", {10, 13, 16}, true, 320000, -1},
+        {"right half, stern first", {7, 4, 1}, false, -320000, 1},
+        {"left half, stern first", {16, 13, 10}, true, -320000, -1},
+    };
+    for (const Row& row : rows) {
+        Triangles strips = *KayakDXF_Tools::BuildTrianglesBetweenRings(3, row.starts, row.flip);
+        EXPECT_NEAR(KayakDXF_Tools::ClosedStripVolume(points, strips, row.starts, 3, row.flip),
+                    row.volume, 1e-6)
+            << row.name;
+        const Triangles built = strips;
+        KayakDXF_Tools::TurnStripsOutward(points, strips, row.starts, 3, row.flip);
+        for (std::size_t t = 0; t < strips.size(); ++t) {
+            const Point3D& a = points[strips[t].i1];
+            const Point3D normal =
+                points[strips[t].i2].Subtract(a).Cross(points[strips[t].i3].Subtract(a));
+            EXPECT_GT(normal.X * row.sideX, 0) << row.name << " " << t;
+            // Turned over means the first two indices exchanged, nothing else.
+            const Triangle3_ix& before = built[t];
+            EXPECT_EQ(strips[t],
+                      row.volume > 0 ? before : Triangle3_ix(before.i2, before.i1, before.i3))
+                << row.name << " " << t;
+        }
+    }
+    EXPECT_EQ(KayakDXF_Tools::ClosedStripVolume(points, {}, {1}, 3, false), 0);
+    Triangles bad{{0, 1, 99}};
+    KayakDXF_Tools::TurnStripsOutward(points, bad, {1, 4}, 3, false);
+    EXPECT_EQ(bad, (Triangles{{0, 1, 99}}));
+    EXPECT_EQ(svc().logLines.back(), "Exception - KayakDXF_Tools.TurnStripsOutward");
+}
+
 TEST_F(KayakDXFToolsTest, DxfText) {
     const std::string frame =
         "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n";

@@ -45,14 +45,16 @@ std::string otherSizeMessage(const std::vector<Point3D_Aray>& rings, std::size_t
            ": the rings of a DXF mesh must all have the same size. No DXF file was written.";
 }
 
-// Appends the strips of one half; false when the builder refused the ring size.
-bool appendStrips(std::vector<Triangle3_ix>& triangles, int64_t ringSize,
+// Appends the strips of one half, turned outward as a whole; false when the builder refused the
+// ring size.
+bool appendStrips(AlternativeDXF::OpenMesh& mesh, int64_t ringSize,
                   const std::vector<int64_t>& ringStarts, bool flip) {
-    const auto strips = KayakDXF_Tools::BuildTrianglesBetweenRings(ringSize, ringStarts, flip);
+    auto strips = KayakDXF_Tools::BuildTrianglesBetweenRings(ringSize, ringStarts, flip);
     if (!strips) {
         return false;
     }
-    triangles.insert(triangles.end(), strips->begin(), strips->end());
+    KayakDXF_Tools::TurnStripsOutward(mesh.points, *strips, ringStarts, ringSize, flip);
+    mesh.triangles.insert(mesh.triangles.end(), strips->begin(), strips->end());
     return true;
 }
 
@@ -105,12 +107,10 @@ std::optional<OpenMesh> BuildOpenMesh(const std::vector<Point3D_Aray>& rings,
         rightStarts.push_back(static_cast<int64_t>(r) * ringSize + 1);  // + 1: the bow apex
         leftStarts.push_back(rightStarts.back() + count);
     }
-    if (!appendStrips(mesh.triangles, ringSize, rightStarts, false) ||
-        !appendStrips(mesh.triangles, ringSize, leftStarts, true)) {
+    if (!appendStrips(mesh, ringSize, rightStarts, false) ||
+        !appendStrips(mesh, ringSize, leftStarts, true)) {
         return std::nullopt;
     }
-    KayakDXF_Tools::ForceOutwardNormals(mesh.points, mesh.triangles,
-                                        KayakDXF_Tools::ComputeMeshCenter(mesh.points));
     return mesh;
 }
 

@@ -14,8 +14,8 @@ class DXF;
 
 // The "DXF Mesh" button's road with Option: the station object's stations, one ring of 3-D
 // points per station from its right-half section, mirrored to the left half, each half covered
-// by strips of triangles between neighbouring rings and every triangle turned away from the
-// middle of the points. The ends stay open and the halves share no points: an open mesh.
+// by strips of triangles between neighbouring rings and turned outward as a whole. The ends stay
+// open and the halves share no points: an open mesh.
 namespace AlternativeDXF {
 
 struct OpenMesh {

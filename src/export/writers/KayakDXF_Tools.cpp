@@ -29,6 +29,11 @@ std::vector<Point3D> mirrored(const std::vector<Point3D>& points, std::size_t fi
     return all;
 }
 
+// a . (b x c): six times the signed volume of the triangle's cone to the origin.
+double tripleProduct(const Point3D& a, const Point3D& b, const Point3D& c) {
+    return a.Dot(b.Cross(c));
+}
+
 void refuseRingSize(const char* what, int64_t pointsPerRing) {
     const std::string text = std::string("BuildTrianglesBetweenRings passed ") + what +
                              " a ringCount: " + std::to_string(pointsPerRing);
@@ -84,6 +89,42 @@ std::vector<Triangle3_ix> BuildConeTriangles(int64_t apex, int64_t ringStart, in
         triangles.push_back(flip ? Triangle3_ix(s + 1, s, apex) : Triangle3_ix(apex, s, s + 1));
     }
     return triangles;
+}
+
+double ClosedStripVolume(const std::vector<Point3D>& points,
+                         const std::vector<Triangle3_ix>& strips,
+                         const std::vector<int64_t>& ringStarts, int64_t pointsPerRing, bool flip) {
+    if (ringStarts.size() < 2) {
+        return 0;
+    }
+    double sum = 0;
+    for (const Triangle3_ix& t : strips) {
+        sum += tripleProduct(checked::at(points, t.i1), checked::at(points, t.i2),
+                             checked::at(points, t.i3));
+    }
+    // Unturned strips run the first ring a+j -> a+j+1 and the last ring b+j+1 -> b+j; the caps
+    // run them the other way. The fans' first triangles (j = 0) have no area.
+    const int64_t first = ringStarts.front();
+    const int64_t last = ringStarts.back();
+    double caps = 0;
+    for (int64_t j = 1; j + 1 < pointsPerRing; ++j) {
+        caps += tripleProduct(checked::at(points, first), checked::at(points, first + j + 1),
+                              checked::at(points, first + j));
+        caps += tripleProduct(checked::at(points, last), checked::at(points, last + j),
+                              checked::at(points, last + j + 1));
+    }
+    return (sum + (flip ? -caps : caps)) / 6;
+}
+
+void TurnStripsOutward(const std::vector<Point3D>& points, std::vector<Triangle3_ix>& strips,
+                       const std::vector<int64_t>& ringStarts, int64_t pointsPerRing, bool flip) {
+    guarded(at("TurnStripsOutward"), [&] {
+        if (ClosedStripVolume(points, strips, ringStarts, pointsPerRing, flip) < 0) {
+            for (Triangle3_ix& t : strips) {
+                std::swap(t.i1, t.i2);
+            }
+        }
+    });
 }
 
 Point3D ComputeMeshCenter(const std::vector<Point3D>& points) {

@@ -9,8 +9,8 @@
 #include "platform/core/Point.h"
 
 // The alternative DXF road: station rings mirrored to the left half, strips of triangles
-// between consecutive rings (open chains of equal size), every triangle turned away from the
-// middle of the points, written as 3DFACE entities on the layer "0".
+// between consecutive rings (open chains of equal size), each half's strips turned outward as a
+// whole, written as 3DFACE entities on the layer "0".
 namespace KayakDXF_Tools {
 
 // The points, then a copy of each with X negated (0 becomes -0), in the same order.
@@ -29,6 +29,23 @@ std::optional<std::vector<Triangle3_ix>> BuildTrianglesBetweenRings(
 // pointsPerRing - 1 triangles.
 std::vector<Triangle3_ix> BuildConeTriangles(int64_t apex, int64_t ringStart, int64_t pointsPerRing,
                                              bool flip);
+
+// The signed volume about the origin of one half's strips (BuildTrianglesBetweenRings of these
+// ring starts, points per ring and flip) closed by a fan over the first ring and one over the
+// last, wound as the strips run those rings. The strips' open sides run along the centre line;
+// the face that would close them lies in the plane X = 0, through the origin, and adds nothing.
+// Positive when the strips face away from the inside of the hull.
+double ClosedStripVolume(const std::vector<Point3D>& points,
+                         const std::vector<Triangle3_ix>& strips,
+                         const std::vector<int64_t>& ringStarts, int64_t pointsPerRing, bool flip);
+
+// Decides outward once for the whole half: when its ClosedStripVolume is negative, every strip
+// is turned over (its first two indices exchanged). The strips are wound alike as built, so
+// every edge between two of them stays run once each way; a test face by face would turn the
+// triangles where the hull locally faces its middle (the deck near the ends) against their
+// neighbours. An index outside the points is reported and turns nothing.
+void TurnStripsOutward(const std::vector<Point3D>& points, std::vector<Triangle3_ix>& strips,
+                       const std::vector<int64_t>& ringStarts, int64_t pointsPerRing, bool flip);
 
 // The middle of the points' bounding box; (0, 0, 0) for no points.
 Point3D ComputeMeshCenter(const std::vector<Point3D>& points);
