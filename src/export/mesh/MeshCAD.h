@@ -74,8 +74,9 @@ std::string MeshFilePath(const std::string& extension);
 // times the end ring's mean spread in X and Z) in the plane of each tip and joins everything:
 // vertices bow tip, bow cap, the rings, stern cap, stern tip; faces the bow fan, the strips
 // between neighbours, the stern fan; every face facing away from the vertices' centroid, then
-// made consistent and outward. Input it cannot use is reported with a plain message before
-// either array is touched, and gives false. The fifth number is not read.
+// made consistent and outward. Input it cannot use is reported in one error report, whose
+// message says what is wrong ("Not enough points.", …), before either array is touched, and
+// gives false. The fifth number is not read.
 bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(const std::vector<Point3D>& cloud,
                                                          std::vector<Point3D>& vertices,
                                                          std::vector<Face3>& faces,
