@@ -137,4 +137,48 @@ TEST_F(HullProfileTest, WaterlineStationBeyondTheHullIsReportedAndSkipsTheSlab) 
     EXPECT_TRUE(Hy::uwHalfSlab.empty());
 }
 
+// A profile that rises above the seam by at most a millimetre is held a hundredth below it; one
+// that rises further, or stays below, is left for the sections to show. The ends meet the seam
+// by construction and are left alone.
+TEST_F(HullProfileTest, TheProfileIsHeldBelowTheSeamWhereItRisesAboveByAtMostAMillimetre) {
+    struct Row {
+        const char* what;
+        int64_t profile, seam, held;
+    };
+    const Row rows[] = {
+        {"bow end", 33000, 33000, 33000},
+        {"below the seam", 32000, 33000, 32000},
+        {"one hundredth below", 32999, 33000, 32999},
+        {"meeting the seam", 33000, 33000, 32999},
+        {"0.65 mm above", 33065, 33000, 32999},
+        {"exactly 1 mm above", 33100, 33000, 32999},
+        {"1.01 mm above", 33101, 33000, 33101},
+        {"far above", 52653, 32937, 52653},
+        {"stern end", 18000, 18000, 18000},
+    };
+    Hy::htHP.clear();
+    Hy::smS.clear();
+    for (const Row& row : rows) {
+        Hy::htHP.push_back(row.profile);
+        Hy::smS.push_back(row.seam);
+    }
+    Hy::HoldHullProfileBelowSeam();
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(Hy::htHP[i], rows[i].held) << rows[i].what;
+        EXPECT_EQ(Hy::smS[i], rows[i].seam) << rows[i].what;
+    }
+}
+
+// Filling the hull curves holds the stem of a design drawn a fraction of a millimetre above the
+// seam.
+TEST_F(HullProfileTest, FillingTheCurvesHoldsAStemDrawnJustAboveTheSeam) {
+    Set("CP_HullBowY", 340);  // 0.92 mm above the seam at station 1
+    Hy::FillAll();
+    for (int64_t p = 1; p < 10; ++p) {
+        EXPECT_LT(Hy::htHP[p], Hy::smS[p]) << "station " << p;
+    }
+    EXPECT_EQ(Hy::htHP[1], Hy::smS[1] - 1);
+    EXPECT_TRUE(svc().messages.empty());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "hull/curves/HyAngularChange.h"
 #include "hull/curves/HyCurveArea.h"
 #include "hull/curves/HyDeckProfile.h"
+#include "hull/curves/HyHullProfile.h"
 #include "hull/curves/HyPlanPolylines.h"
 #include "hull/curves/HyProfilePolylines.h"
 #include "hull/curves/HySeam.h"
@@ -16,6 +17,7 @@ void FillAll() {
         FillCurveArea();  // runs the hull profile and keel slab fills first
         FillDeckProfile();
         FillBirdSideSeamline();
+        HoldHullProfileBelowSeam();
         FillWaterline();
         AngularChange();
         PolyDeckProfile(50);

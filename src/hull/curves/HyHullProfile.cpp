@@ -164,4 +164,16 @@ void FillHullProfile() {
     });
 }
 
+void HoldHullProfileBelowSeam() {
+    guarded(where::moduleMethod("Hy", "HoldHullProfileBelowSeam"), [&] {
+        const auto last = static_cast<int64_t>(std::min(htHP.size(), smS.size())) - 1;
+        for (int64_t i = 1; i < last; ++i) {
+            const int64_t rise = htHP[i] - smS[i];
+            if (rise >= 0 && rise <= kHeldProfileRise) {
+                htHP[i] = smS[i] - 1;
+            }
+        }
+    });
+}
+
 }  // namespace Hy

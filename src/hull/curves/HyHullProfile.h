@@ -17,6 +17,16 @@ double GetY_BowUnderWater(double x, double xStart, double xEnd, double yKeel, in
 double GetY_SternUnderWater(double x, double xStart, double xEnd, double yKeel, int64_t shapeMid,
                             int64_t shapeEnd);
 
+// How far, in hundredths of a millimetre, the hull profile may rise above the seam and still be
+// taken as meeting it: a stem or stern drawn to end at the seam height can come out a fraction
+// of a millimetre above it, which no section can show (its keel would stand above its seam).
+inline constexpr int64_t kHeldProfileRise = 100;
+
+// Where the hull profile rises above the seam, or meets it, by no more than kHeldProfileRise at
+// a station strictly between bow and stern, holds it one hundredth of a millimetre below the seam.
+// Runs once both Hy::htHP and Hy::smS are filled.
+void HoldHullProfileBelowSeam();
+
 // Fills Hy::htHP for every station, sets the entries at "Enter" and "Leave" to 0, then fills
 // the keel slab (Hy::FillUW_HalfSlab).
 void FillHullProfile();
