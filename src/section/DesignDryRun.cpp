@@ -14,8 +14,10 @@
 #include "hull/underwater/UWXSHeldArea.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
+#include "section/CurveCrossings.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionDiagnostics.h"
+#include "section/SectionShape.h"
 #include "section/SectionUnderwaterArea.h"
 
 namespace DesignDryRun {
@@ -24,6 +26,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Problem = std::optional<std::string>;
+using CurveCrossings::Kind;
+
+enum class Checks { All, BesidesCrossings };
+
+// Segments of the near-equally spaced sections of the coarsest and the finest closed mesh.
+constexpr int64_t kExportSegments[] = {14, 86};
 
 // Services that hold back every message and error report of the dry run and pass everything
 // else on to the services it stands in for.
@@ -186,49 +194,108 @@ Problem displacementProblem() {
            ").";
 }
 
-// Seam above the waterline and the hull profile, waterline inside the seam, deck not below the
-// seam: at every station strictly between bow and stern (the ends meet by construction).
-Problem orderingProblem() {
-    constexpr int64_t kRounding = 50;  // half a millimetre: the deck's ends are whole millimetres
-    const std::string seamValues = quotedValue("SeamHtBow") + ", " + quotedValue("SeamHtStern") +
-                                   " and " + quotedValue("SeamAngleDeg");
+std::string seamValues() {
+    return quotedValue("SeamHtBow") + ", " + quotedValue("SeamHtStern") + " and " +
+           quotedValue("SeamAngleDeg");
+}
+
+// The seam must stand above the water at every station strictly between bow and stern (the
+// ends meet by construction): no section has a side below a seam under the water.
+Problem seamProblem() {
     for (int64_t p = 1; p < length(); ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        const std::string at = " at station " + std::to_string(p) + " mm";
-        if (Hy::smS[i] <= 0) {
-            return "The seam lies at or below the waterline" + at + " (" + hundredths(Hy::smS[i]) +
-                   " mm high): " + seamValues +
+        if (CurveCrossings::At(Kind::SeamAtWater, p)) {
+            return "The seam lies at or below the waterline at station " + std::to_string(p) +
+                   " mm (" + hundredths(Hy::smS[static_cast<std::size_t>(p)]) +
+                   " mm high): " + seamValues() +
                    " must keep it above the water along the whole hull.";
-        }
-        if (Hy::smS[i] <= Hy::htHP[i]) {
-            const bool bow = p <= App::Kavra.riValue("Enter");
-            return "The hull profile rises above the seam" + at + " (profile " +
-                   hundredths(Hy::htHP[i]) + " mm, seam " + hundredths(Hy::smS[i]) +
-                   " mm high): the control points " +
-                   (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
-                        : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
-                   " must keep the " + (bow ? "stem" : "stern") + " below the seam of " +
-                   seamValues + ".";
-        }
-        if (Hy::waL[i] > Hy::smB[i]) {
-            return "The waterline is wider than the seam" + at + " (half-breadths " +
-                   hundredths(Hy::waL[i]) + " and " + hundredths(Hy::smB[i]) +
-                   " mm): " + quotedValue("MaxWtrWth") +
-                   " and the \"WW_\" shape values must keep it " + "inside the seam of " +
-                   quotedValue("MaxSeamWth") + " and the \"SW_\" shape values.";
-        }
-        if (Hy::htDP[i] < Hy::smS[i] - kRounding) {
-            return "The deck lies below the seam" + at + " (deck " + hundredths(Hy::htDP[i]) +
-                   " mm, seam " + hundredths(Hy::smS[i]) +
-                   " mm above the waterline): the \"DeckPts\" heights must stay above the seam "
-                   "of " +
-                   seamValues + ".";
         }
     }
     return std::nullopt;
 }
 
-Problem hullCurvesProblem(Scene& scene) {
+// What a crossing of the curves at a station is, with the values that make it.
+std::string crossingText(Kind kind, int64_t p, const std::string& shape) {
+    const auto i = static_cast<std::size_t>(p);
+    const std::string at = " at station " + std::to_string(p) + " mm";
+    switch (kind) {
+        case Kind::ProfileAboveSeam: {
+            const bool bow = p <= App::Kavra.riValue("Enter");
+            return "The hull profile rises above the seam" + at + " (profile " +
+                   hundredths(Hy::htHP[i]) + " mm, seam " + hundredths(Hy::smS[i]) +
+                   " mm high), and there " + shape + ": the control points " +
+                   (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
+                        : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
+                   " must keep the " + (bow ? "stem" : "stern") + " below the seam of " +
+                   seamValues() + ".";
+        }
+        case Kind::WaterlineOutsideSeam:
+            return "The waterline is wider than the seam" + at + " (half-breadths " +
+                   hundredths(Hy::waL[i]) + " and " + hundredths(Hy::smB[i]) + " mm), and there " +
+                   shape + ": " + quotedValue("MaxWtrWth") +
+                   " and the \"WW_\" shape values must keep it inside the seam of " +
+                   quotedValue("MaxSeamWth") + " and the \"SW_\" shape values.";
+        case Kind::DeckBelowSeam:
+        default:
+            return "The deck lies below the seam" + at + " (deck " + hundredths(Hy::htDP[i]) +
+                   " mm, seam " + hundredths(Hy::smS[i]) + " mm above the waterline), and there " +
+                   shape + ": the \"DeckPts\" heights must stay above the seam of " + seamValues() +
+                   ".";
+    }
+}
+
+// The sections of a station at the resolutions the outputs use, each holding together: the
+// cached section of the view, the prints and the grid files (which must also hold the area of its
+// solved underwater section), and the near-equally spaced sections of the coarsest and the
+// finest closed mesh.
+Problem stationShapeProblem(SectionBuilder& builder, int64_t p) {
+    if (const std::optional<PolylineG> section = builder.CreateRtPoly(p)) {
+        if (Problem problem = SectionShape::Problem(section->nodes())) {
+            return problem;
+        }
+        if (auto mismatch = SectionUnderwaterArea::Compare(section->nodes(), p)) {
+            return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
+                   " mm2 below the waterline where its solved underwater section holds " +
+                   formatNumber(mismatch->solved, "0.#") + " mm2";
+        }
+    }
+    for (int64_t segments : kExportSegments) {
+        if (const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(p, segments)) {
+            if (Problem problem = SectionShape::Problem(spaced->nodes())) {
+                return problem;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Where two curves cross, the design stands as long as the sections there hold together: a deck
+// below the seam is a dished deck and a waterline outside it a side that tumbles home, and the
+// outputs show them as drawn. Where a section folds, turns over or strays from its underwater
+// area, the crossing is the design's fault, named with its values.
+Problem crossingsProblem(Scene& scene) {
+    SectionBuilder builder;
+    builder.CreateSlots(length());
+    for (int64_t p = 1; p < length(); ++p) {
+        for (Kind kind :
+             {Kind::ProfileAboveSeam, Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
+            if (!CurveCrossings::At(kind, p)) {
+                continue;
+            }
+            const Problem shape = stationShapeProblem(builder, p);
+            if (Problem notice = scene.FirstNotice()) {
+                return "Building the section at station " + std::to_string(p) +
+                       " mm fails: " + *notice;
+            }
+            if (shape) {
+                return crossingText(kind, p, *shape);
+            }
+            break;  // the station's sections are sound, whatever crosses there
+        }
+    }
+    return std::nullopt;
+}
+
+Problem hullCurvesProblem(Scene& scene, Checks checks) {
     Pyl::Initialize();
     Hy::FillAll();
     Pyl::UpdateAncillaryDataAllPolylines();
@@ -247,7 +314,7 @@ Problem hullCurvesProblem(Scene& scene) {
     if (!tablesComplete()) {
         return std::string("Computing the hull curves of this design fails.");
     }
-    return orderingProblem();
+    return checks == Checks::All ? seamProblem() : std::nullopt;
 }
 
 Problem exitAngleProblem() {
@@ -294,7 +361,7 @@ Problem underwaterProblem(Scene& scene) {
     if (Problem notice = scene.FirstNotice()) {
         return "Solving the underwater sections of this design fails: " + *notice;
     }
-    return exitAngleProblem();
+    return std::nullopt;
 }
 
 Problem sectionProblem(Scene& scene, SectionBuilder& builder, int64_t p) {
@@ -349,17 +416,34 @@ Problem sectionsProblem(Scene& scene) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> Problem(const nlohmann::ordered_json& design) {
+Problem run(const Json& design, Checks checks) {
     Scene scene(design);
-    if (auto problem = hullCurvesProblem(scene)) {
+    if (auto problem = hullCurvesProblem(scene, checks)) {
         return problem;
     }
     if (auto problem = underwaterProblem(scene)) {
         return problem;
     }
+    // Where the curves cross, a broken section says more than the exit angles it also breaks.
+    if (checks == Checks::All) {
+        if (auto problem = crossingsProblem(scene)) {
+            return problem;
+        }
+    }
+    if (auto problem = exitAngleProblem()) {
+        return problem;
+    }
     return sectionsProblem(scene);
+}
+
+}  // namespace
+
+std::optional<std::string> Problem(const nlohmann::ordered_json& design) {
+    return run(design, Checks::All);
+}
+
+std::optional<std::string> ProblemBesidesCrossings(const nlohmann::ordered_json& design) {
+    return run(design, Checks::BesidesCrossings);
 }
 
 }  // namespace DesignDryRun

@@ -107,29 +107,36 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
          "The deck profile turns back along the hull near station 0.49 mm: between the bow "
          "(\"SeamHtBow\" 330) and the deck point at 10 mm (430 mm high)" +
              steep},
-        {"a deck that dips below the seam", [](Json& d) { d["SeamHtStern"] = 250; },
-         "The deck lies below the seam at station 4291 mm (deck 230.58 mm, seam 231.2 mm above "
-         "the waterline): the \"DeckPts\" heights must stay above the seam of \"SeamHtBow\" "
-         "(330), \"SeamHtStern\" (250) and \"SeamAngleDeg\" (-8)."},
+        {"a deck far below the seam near the stern, folding the section at the seam",
+         [](Json& d) { d["SeamHtStern"] = 250; },
+         "The deck lies below the seam at station 4927 mm (deck 187.3 mm, seam 242.07 mm above "
+         "the waterline), and there the outline crosses itself near 239.3 mm: the \"DeckPts\" "
+         "heights must stay above the seam of \"SeamHtBow\" (330), \"SeamHtStern\" (250) and "
+         "\"SeamAngleDeg\" (-8)."},
         {"a seam tilted under the water", [](Json& d) { d["SeamAngleDeg"] = -45; },
          "The seam lies at or below the waterline at station 1846 mm (-0.02 mm high): "
          "\"SeamHtBow\" (330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-45) must keep it "
          "above the water along the whole hull."},
         {"a stem that rises above the seam", [](Json& d) { d["CP_HullBowY"] = 4000; },
          "The hull profile rises above the seam at station 1 mm (profile 526.53 mm, seam 329.37 "
-         "mm high): the control points \"CP_HullBowY\" (4000) and \"CP_HullEnterY\" (90.6177) "
+         "mm high), and there the keel (526.53 mm) is not below the deck (332.7 mm): the control "
+         "points \"CP_HullBowY\" (4000) and \"CP_HullEnterY\" (90.6177) "
          "must keep the stem below the seam of " +
              seam},
         {"a stern that rises above the seam", [](Json& d) { d["CP_HullLeaveY"] = 4000; },
          "The hull profile rises above the seam at station 4967 mm (profile 549.74 mm, seam "
-         "175.05 mm high): the control points \"CP_HullLeaveY\" (4000) and \"CP_HullSternY\" "
+         "175.05 mm high), and there the keel (549.74 mm) is not below the deck (204.65 mm): the "
+         "control points \"CP_HullLeaveY\" (4000) and \"CP_HullSternY\" "
          "(90) must keep the stern below the seam of " +
              seam},
-        {"a waterline as wide as the seam, wider where their curves differ",
-         [](Json& d) { d["MaxWtrWth"] = 580; },
-         "The waterline is wider than the seam at station 2764 mm (half-breadths 289.68 and "
-         "289.67 mm): \"MaxWtrWth\" (580) and the \"WW_\" shape values must keep it inside the "
-         "seam of \"MaxSeamWth\" (580) and the \"SW_\" shape values."},
+        {"a seam far finer than the waterline near the stern, where the section cannot hold its "
+         "underwater area",
+         [](Json& d) { d["SW_S"] = 4; },
+         "The waterline is wider than the seam at station 3400 mm (half-breadths 247.58 and "
+         "228.57 mm), and there the section holds 23183.2 mm2 below the waterline where its "
+         "solved underwater section holds 23184.9 mm2: \"MaxWtrWth\" (530) and the \"WW_\" shape "
+         "values must keep it inside the seam of \"MaxSeamWth\" (580) and the \"SW_\" shape "
+         "values."},
         {"a keel that leaves the water later than the curve of areas (found by the fuzzer)",
          [](Json& d) { d["HP_B"] = 6; },
          "At station 231 mm the hull profile lies on the waterline, yet the curve of areas asks "
@@ -181,6 +188,55 @@ TEST_F(DesignDryRunTest, DesignsTheFuzzerFoundComputeCleanly) {
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c), std::nullopt) << c.what;
     }
+}
+
+// Curves that meet or cross by amounts the sections do not show: the deck a little below the
+// seam (a dished deck), the waterline a hair outside it, a stem or stern a fraction of a
+// millimetre above it (held at the seam). Each was refused once; each computes cleanly.
+TEST_F(DesignDryRunTest, CurvesThatMeetOrCrossWithoutHarmAreAccepted) {
+    const std::vector<Case> cases = {
+        {"a seam tilted up 5 degrees, the deck up to 5.7 mm below it amidships",
+         [](Json& d) { d["SeamAngleDeg"] = 5; }, ""},
+        {"a bow seam of 450 mm, the foredeck up to 15.6 mm below it",
+         [](Json& d) { d["SeamHtBow"] = 450; }, ""},
+        {"a wall-sided hull, the waterline 0.07 mm outside the seam",
+         [](Json& d) { d["MaxWtrWth"] = 580; }, ""},
+        {"a stem 0.65 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 335; }, ""},
+        {"a stem 0.92 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 340; }, ""},
+        {"a stern 2 mm above the seam at its last stations, its sections still sound",
+         [](Json& d) { d["CP_HullSternY"] = 190; }, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(c), std::nullopt) << c.what;
+    }
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
+// A stem more than a millimetre above the seam is not held there: where its section turns over,
+// the design is refused, naming the control points.
+TEST_F(DesignDryRunTest, AStemMoreThanAMillimetreAboveTheSeamStaysTheDesignsFault) {
+    const Case c{"a stem 1.3 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 345; }, ""};
+    const std::optional<std::string> problem = problemOf(c);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->starts_with("The hull profile rises above the seam at station 1 mm"))
+        << *problem;
+    EXPECT_NE(problem->find("\"CP_HullBowY\" (345)"), std::string::npos) << *problem;
+}
+
+// The fuzzer's measure of what the crossing checks alone refuse: the same run without them.
+TEST_F(DesignDryRunTest, WithoutTheCrossingChecksOnlyTheCrossingsPass) {
+    Json folded = builtInDesign();
+    folded["SeamHtStern"] = 250;
+    Json turnedOver = builtInDesign();
+    turnedOver["CP_HullBowY"] = 4000;
+    for (const Json& design : {folded, turnedOver}) {
+        EXPECT_NE(DesignDryRun::Problem(design), std::nullopt);
+        EXPECT_EQ(DesignDryRun::ProblemBesidesCrossings(design), std::nullopt);
+    }
+    Json unsmoothable = builtInDesign();
+    unsmoothable["Enter"] = 1;
+    EXPECT_NE(DesignDryRun::ProblemBesidesCrossings(unsmoothable), std::nullopt);
 }
 
 TEST_F(DesignDryRunTest, TheDesignCheckEndsWithTheInstalledDryRun) {
