@@ -140,6 +140,19 @@ std::string JoinedText(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::string Text(const GridFileRequest& request, const GridSource& source,
+                 const std::string& chosenName, std::vector<std::string>& lines) {
+    lines.clear();
+    AppendHeader(request.kind, request.design, chosenName, lines);
+    lines.push_back(request.span.PositionLine());
+    appendBody(request, source, lines);
+    if (request.kind != GridKind::XYPairs) {
+        lines.front() +=
+            " § " + RtrnString::RemoveExtention(chosenName) + std::string(GridText::kLineEnd);
+    }
+    return JoinedText(lines);
+}
+
 Outcome Write(const GridFileRequest& request, const GridSource& source,
               std::vector<std::string>& lines) {
     services().messageBox(Notice(request.positionsLabel));
@@ -155,16 +168,7 @@ Outcome Write(const GridFileRequest& request, const GridSource& source,
         return Outcome::Cancelled;
     }
     const std::string chosenName = RtrnString::rsOnlyFileName(*chosen);
-
-    lines.clear();
-    AppendHeader(request.kind, request.design, chosenName, lines);
-    lines.push_back(request.span.PositionLine());
-    appendBody(request, source, lines);
-    if (request.kind != GridKind::XYPairs) {
-        lines.front() +=
-            " § " + RtrnString::RemoveExtention(chosenName) + std::string(GridText::kLineEnd);
-    }
-    if (!FileTools::StringToChosenFile(JoinedText(lines), *chosen)) {
+    if (!FileTools::StringToChosenFile(Text(request, source, chosenName, lines), *chosen)) {
         return Outcome::NotWritten;
     }
     services().messageBox("Data on this kayak saved as a text file, " +

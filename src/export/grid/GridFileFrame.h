@@ -37,6 +37,11 @@ void AppendHeader(GridKind kind, const GridDesign& design, const std::string& ch
 // The pieces joined with nothing between them, and the one line end that ends the file.
 std::string JoinedText(const std::vector<std::string>& lines);
 
+// The whole text of the file the user named chosenName: the header, the span's position line and
+// the kind's body, built as pieces in the line list (emptied first, and keeping them afterwards).
+std::string Text(const GridFileRequest& request, const GridSource& source,
+                 const std::string& chosenName, std::vector<std::string>& lines);
+
 enum class Outcome { Cancelled, Written, NotWritten };
 
 // The whole road. The line list is emptied once a file has been chosen and keeps the pieces
