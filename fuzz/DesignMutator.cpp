@@ -131,6 +131,22 @@ void editDeckPoints(Json& design, std::mt19937_64& random) {
     *it = edited;
 }
 
+// The values that place the seam, the waterline, the deck and the stem against one another,
+// nudged as a builder tries a design a little higher or wider: the edits that bring curves to
+// meet or cross, which random edits of any value seldom do without breaking something else.
+void nudgeCurvePlacement(Json& design, std::mt19937_64& random) {
+    static const std::vector<std::string> keys = {
+        "SeamHtBow",   "SeamHtStern",   "SeamAngleDeg",  "MaxWtrWth",     "MaxSeamWth",
+        "CP_HullBowY", "CP_HullSternY", "CP_HullEnterY", "CP_HullLeaveY", "WW_B",
+        "WW_S",        "SW_B",          "SW_S",          "LocMaxWtrWth",  "LocMaxSeamWth"};
+    const std::string& key = pick(keys, random);
+    auto it = design.find(key);
+    const bool whole = it == design.end() || !it->is_number_float();
+    const double current = it != design.end() && it->is_number() ? it->get<double>() : 0.0;
+    const double nudge = std::uniform_real_distribution<double>(-40.0, 40.0)(random);
+    setNumber(design[key], current + nudge * (chance(random, 2) ? 1.0 : 0.05), whole);
+}
+
 }  // namespace
 
 void Mutate(Json& design, std::mt19937_64& random) {
@@ -140,6 +156,8 @@ void Mutate(Json& design, std::mt19937_64& random) {
             design.erase(pick(numberKeys(), random));
         } else if (chance(random, 5)) {
             editDeckPoints(design, random);
+        } else if (chance(random, 3)) {
+            nudgeCurvePlacement(design, random);
         } else {
             editNumber(design, random);
         }

@@ -9,7 +9,8 @@
 namespace DesignMutator {
 
 // One to three edits: a number set to a telling value, scaled, nudged or written with a
-// fraction; a deck point moved, added or removed; now and then a key removed.
+// fraction; a value that places the seam, the waterline or the stem nudged by up to 40 mm (or
+// 2 mm); a deck point moved, added or removed; now and then a key removed.
 void Mutate(nlohmann::ordered_json& design, std::mt19937_64& random);
 
 // Each key from one design or the other.

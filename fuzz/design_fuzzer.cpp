@@ -1,14 +1,19 @@
 // The design fuzzer: every input is a design file's JSON text. The design check (with its dry
-// run) decides; an accepted design is then opened as start-up opens it and built at a spread of
-// stations, and anything a builder would see go wrong is a finding: a message box, an error
-// report, a value that is not a number, a section that does not hold the area the curve of
-// areas asks, a section of the wrong node count. AddressSanitizer and
+// run) decides; an accepted design is then opened as start-up opens it and every output a builder
+// takes from it is built and checked (OutputSoundness): sections along the hull, the closed mesh
+// at three details, the ring and a coarse scattered point cloud, the three grid files. Anything a
+// builder would see go wrong is a finding: a message box, an error report, a value that is not a
+// number, a section that folds or does not hold the area the curve of areas asks, a mesh that is
+// not closed and outward, a grid file with a hole. Designs refused only where their hull curves
+// cross are built as well and recorded as sound or unsound. AddressSanitizer and
 // UndefinedBehaviorSanitizer watch all of it.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -18,15 +23,11 @@
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
-#include "hull/curves/Hy.h"
-#include "hull/curves/Pyl.h"
-#include "hull/underwater/HUWV.h"
-#include "hull/underwater/UWXS.h"
-#include "hull/underwater/UWXSHeldArea.h"
 #include "platform/core/ModuleState.h"
+#include "section/CurveCrossings.h"
 #include "section/DesignDryRun.h"
 #include "section/SectionBuilder.h"
-#include "section/SectionUnderwaterArea.h"
+#include "support/OutputSoundness.h"
 #include "support/TestServices.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -78,90 +79,50 @@ void expectSilence(const std::string& where, const Json& design) {
     }
 }
 
-bool finite(const std::vector<Point>& nodes) {
-    for (const Point& p : nodes) {
-        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
-            return false;
+// How far each kind of hull curve crosses where it crosses most, one line a kind; empty where no
+// curve crosses another.
+std::string crossingLines() {
+    std::string lines;
+    for (CurveCrossings::Kind kind : CurveCrossings::kKinds) {
+        const CurveCrossings::Largest largest = CurveCrossings::LargestOf(kind);
+        if (largest.station >= 0) {
+            lines += std::string(CurveCrossings::Name(kind)) + "\t" +
+                     std::to_string(largest.millimetres) + "\tat\t" +
+                     std::to_string(largest.station) + "\n";
         }
     }
-    return true;
+    return lines;
 }
 
-// The start-up road as the application and its main window take it.
-void startUp(const Json& design) {
-    App::Kavra = KayakInfo();
-    App::Kavra.KD = design;
-    ControlPointDefaults::AddMissing(App::Kavra.KD);
-    Pyl::Initialize();
-    Hy::FillAll();
-    Pyl::UpdateAncillaryDataAllPolylines();
-    UWXS::SolveAllStations();
+// Files the design, named by its text, under build-fuzz/crossings/<verdict>, headed by the
+// report.
+void file(const std::string& verdict, const std::string& report, const Json& design) {
+    const std::filesystem::path folder = std::filesystem::path("../crossings") / verdict;
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (std::to_string(std::hash<std::string>{}(design.dump())) + ".txt"))
+        << report << design.dump(4) << "\n";
 }
 
-void checkUnderwaterTable(const Json& design) {
-    const int64_t enter = App::Kavra.riValue("Enter");
-    const int64_t leave = App::Kavra.riValue("Leave");
-    for (std::size_t p = 0; p < UWXS::acUWA.size(); ++p) {
-        if (!std::isfinite(UWXS::acUWA[p].exitAng)) {
-            finding("the exit angle at station " + std::to_string(p) + " is not a number", design);
-        }
+// A design refused by the checks of where the hull curves cross, and by nothing else: its outputs
+// are built as if it had been accepted, and the verdict is filed under sound or unsound with how
+// far its curves cross. Those files show whether the checks refuse designs they need not.
+void recordRefusedForCrossings(const Json& design, uint64_t seed) {
+    OutputSoundness::OpenAsStartUp(design);
+    std::optional<std::string> problem = OutputSoundness::Problem(*recorded, seed);
+    const bool sound = !problem && recorded->messages.empty() && recorded->errorReports.empty();
+    std::string report = crossingLines();
+    if (!sound) {
+        report += "unsound\t" + problem.value_or("a message on the way") + "\n";
     }
-    for (int64_t p = enter + 1; p < leave; ++p) {
-        const UWXS::AreaHeld area = UWXS::HeldArea(p);
-        if (!area.holds) {
-            finding("the underwater section at station " + std::to_string(p) + " holds " +
-                        std::to_string(area.held) + " of " + std::to_string(area.asked) + " mm2",
-                    design);
-        }
-    }
+    file(sound ? "sound" : "unsound", report, design);
 }
 
-// The sections the main window and the 3-D exports build: the cached section with its area, and
-// the near-equally spaced one with its node count.
-void checkSection(SectionBuilder& builder, int64_t station, int64_t count, const Json& design) {
-    const std::string at = "station " + std::to_string(station);
-    builder.FillPolylineAtIndex(station);
-    const std::vector<Point>& nodes = builder.apyRight[static_cast<std::size_t>(station)].nodes();
-    if (nodes.empty() || !finite(nodes)) {
-        finding("the section at " + at + " is empty or not a number", design);
-    }
-    if (auto mismatch = SectionUnderwaterArea::Compare(nodes, station)) {
-        finding("the section at " + at + " holds " + std::to_string(mismatch->drawn) +
-                    " mm2 below the waterline where the solved section holds " +
-                    std::to_string(mismatch->solved),
-                design);
-    }
-    const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(station, count);
-    const int64_t length = App::Kavra.riValue("Length");
-    const std::size_t expected =
-        station == 0 || station == length ? 1u : static_cast<std::size_t>(count + 2);
-    if (!spaced || spaced->nodes().size() != expected || !finite(spaced->nodes())) {
-        finding("the spaced section at " + at + " has " +
-                    std::to_string(spaced ? spaced->nodes().size() : 0) + " nodes, not " +
-                    std::to_string(expected),
-                design);
-    }
-}
-
-void checkSections(const Json& design, uint64_t spread) {
-    const int64_t length = App::Kavra.riValue("Length");
-    const int64_t enter = App::Kavra.riValue("Enter");
-    const int64_t leave = App::Kavra.riValue("Leave");
-    SectionBuilder builder;
-    builder.CreateSlots(length);
-    std::vector<int64_t> stations = {0,         1,         enter - 1,  enter,
-                                     enter + 1, enter + 2, leave - 2,  leave - 1,
-                                     leave,     leave + 1, length - 1, length};
-    constexpr int64_t kSpread = 40;
-    for (int64_t i = 0; i < kSpread; ++i) {
-        stations.push_back((i * length + static_cast<int64_t>(spread % 997)) / kSpread);
-    }
-    const int64_t count = 8 + static_cast<int64_t>(spread % 200);
-    for (int64_t station : stations) {
-        if (station >= 0 && station <= length) {
-            checkSection(builder, station, count, design);
-        }
-    }
+// Whether the design check refuses the design for its crossing curves alone.
+bool refusedForCrossingsAlone(const Json& design) {
+    DesignCheck::InstallDryRun(&DesignDryRun::ProblemBesidesCrossings);
+    const bool refused = DesignCheck::Problem(design).has_value();
+    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
+    return !refused;
 }
 
 // A design the check refused is still computed when its length and stations keep the work
@@ -192,7 +153,7 @@ void computeRefused(const Json& design) {
     } catch (const std::exception&) {
         return;
     }
-    startUp(design);
+    OutputSoundness::OpenAsStartUp(design);
     SectionBuilder builder;
     const int64_t length = static_cast<int64_t>(App::Kavra.rdValue("Length"));
     builder.CreateSlots(length);
@@ -247,12 +208,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetModules();
     const bool accepted = !DesignCheck::Problem(*design).has_value();
     expectSilence("the design check", *design);
+    const uint64_t seed = std::hash<std::string>{}(design->dump());
     if (accepted) {
-        startUp(*design);
+        OutputSoundness::OpenAsStartUp(*design);
         expectSilence("the start-up", *design);
-        checkUnderwaterTable(*design);
-        checkSections(*design, std::hash<std::string>{}(design->dump()));
-        expectSilence("the sections", *design);
+        if (std::optional<std::string> problem = OutputSoundness::Problem(*recorded, seed)) {
+            finding(*problem, *design);
+        }
+        if (const std::string crossings = crossingLines(); !crossings.empty()) {
+            file("accepted", crossings, *design);  // accepted, curves crossing, outputs sound
+        }
+    } else if (refusedForCrossingsAlone(*design)) {
+        recordRefusedForCrossings(*design, seed);
     } else if (computable(*design)) {
         computeRefused(*design);  // messages expected; only the sanitizers judge
     }

@@ -5,34 +5,24 @@
 #
 #   bash scripts/fuzz.sh <seconds> <jobs>
 #
-# Findings (inputs that made a message, an error report, a value that is not a number, a section
-# of the wrong area, or a sanitizer fault) land in build-fuzz/findings/; the corpus grows in
-# build-fuzz/corpus/. The last line gives the total number of executions.
+# Findings (accepted designs with an unsound output: a message, an error report, a value that is
+# not a number, a section that folds or strays from its area, a mesh that is not closed and
+# outward, a grid file with a hole; or a sanitizer fault on any design) land in
+# build-fuzz/findings/; the corpus grows in build-fuzz/corpus/. Accepted designs whose hull curves
+# cross are filed in build-fuzz/crossings/accepted; designs refused only where their curves cross
+# are built all the same and filed in build-fuzz/crossings/sound or build-fuzz/crossings/unsound.
+# The last lines count them and give the total number of executions.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:?usage: scripts/fuzz.sh <seconds> <jobs>}"
 jobs="${2:?usage: scripts/fuzz.sh <seconds> <jobs>}"
 
-# clang and its fuzzer and sanitizer runtimes, installed when missing (as root).
-if ! command -v clang++-14 >/dev/null ||
-    ! ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
-    echo "Installing clang-14 and libclang-rt-14-dev"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq && apt-get install -y -qq --no-install-recommends clang-14 libclang-rt-14-dev
-fi
+bash scripts/fuzz_build.sh "$jobs" design_fuzzer
 
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"
-if [ ! -f build-fuzz/build.ninja ]; then
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-        -DCMAKE_CXX_FLAGS="$sanitizers -fno-omit-frame-pointer" \
-        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-        -DPV_BUILD_TESTS=OFF -DPV_BUILD_FUZZ=ON
-fi
-cmake --build build-fuzz -j"$jobs" --target design_fuzzer
-
-mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/findings build-fuzz/logs
+rm -rf build-fuzz/crossings
+mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/findings build-fuzz/logs \
+    build-fuzz/crossings/sound build-fuzz/crossings/unsound build-fuzz/crossings/accepted
 cp "samples/Sample Kayak.txt" build-fuzz/seeds/sample.txt
 cp tests/data/design_*.txt build-fuzz/seeds/
 rm -f build-fuzz/logs/fuzz-*.log
@@ -48,5 +38,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 findings=$(find build-fuzz/findings -type f | wc -l)
 executions=$(grep -h "stat::number_of_executed_units" build-fuzz/logs/fuzz-*.log |
     awk '{ total += $2 } END { print total + 0 }')
+sound=$(find build-fuzz/crossings/sound -type f | wc -l)
+unsound=$(find build-fuzz/crossings/unsound -type f | wc -l)
+accepted=$(find build-fuzz/crossings/accepted -type f | wc -l)
 echo "Findings: $findings (in build-fuzz/findings)"
+echo "Designs accepted with crossing curves, every output sound: $accepted" \
+    "(in build-fuzz/crossings/accepted)"
+echo "Designs refused only where their curves cross: $((sound + unsound)), of them sound: $sound" \
+    "(in build-fuzz/crossings)"
 echo "Total executions: $executions"
