@@ -5,9 +5,12 @@
 // mesh and file.
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "export/mesh/MeshCAD.h"
@@ -69,19 +72,25 @@ void BM_MeshBuild(benchmark::State& state) {
     state.counters["faces"] = static_cast<double>(faces.size());
 }
 
-// One writer to a file in a temporary Desktop; the rate counts the bytes of the file.
+// One writer to a file in a temporary Desktop; the rate counts the bytes of the file. A writer
+// never replaces a file, so each one written is removed before the next.
 template <class Write>
 void timeWriter(benchmark::State& state, const std::string& name, Write write) {
     Hull& h = hull();
     const std::string path = h.home.path().toStdString() + "/" + name;
     bool written = true;
+    qint64 bytes = 0;
     for (auto _ : state) {
-        written = written && write(h, path);
+        const std::optional<std::string> file = write(h, path);
+        written = written && file == path;
+        if (file) {
+            bytes = QFileInfo(QString::fromStdString(*file)).size();
+            QFile::remove(QString::fromStdString(*file));
+        }
     }
     if (!written || !h.clean()) {
         state.SkipWithError("the file was not written");
     }
-    const auto bytes = QFileInfo(QString::fromStdString(path)).size();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
@@ -127,9 +136,12 @@ void BM_StlButtonRoad(benchmark::State& state) {
             MeshCAD::TriangleMeshCreate(".stl", vertices, faces, fill);
         int64_t memo = 1;
         std::string error;
-        written =
-            written && file &&
+        const std::optional<std::string> stl =
             MeshCAD::WriteSTL_TriangleMesh_ASCII(vertices, faces, file, 6, "STL_Mesh", error, memo);
+        written = written && stl;
+        if (stl) {
+            QFile::remove(QString::fromStdString(*stl));
+        }
     }
     if (!written || !h.clean()) {
         state.SkipWithError("the STL file was not written");
