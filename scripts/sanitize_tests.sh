@@ -11,7 +11,6 @@ jobs="${1:-$(nproc)}"
 bash scripts/fuzz_build.sh "$jobs" export_tests section_tests
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS=detect_leaks=0
 export QT_QPA_PLATFORM=offscreen
 status=0
 for program in build-fuzz/tests/export/export_tests build-fuzz/tests/section/section_tests; do
