@@ -31,7 +31,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (
     cd build-fuzz/logs
     ../fuzz/design_fuzzer -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" \
-        -max_len=4096 -timeout=60 -rss_limit_mb=4096 -print_final_stats=1 \
+        -max_len=4096 -timeout=60 -report_slow_units=60 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix=../findings/ ../corpus ../seeds >/dev/null 2>&1 || true
 )
 
