@@ -71,11 +71,8 @@ void resetModules() {
 }
 
 void expectSilence(const std::string& where, const Json& design) {
-    if (!recorded->messages.empty()) {
-        finding(where + " showed the message: " + recorded->messages.front(), design);
-    }
-    if (!recorded->errorReports.empty()) {
-        finding(where + " reported: " + recorded->errorReports.front(), design);
+    if (std::optional<std::string> problem = OutputSoundness::Shown(*recorded, where)) {
+        finding(*problem, design);
     }
 }
 
@@ -108,13 +105,15 @@ void file(const std::string& verdict, const std::string& report, const Json& des
 // far its curves cross. Those files show whether the checks refuse designs they need not.
 void recordRefusedForCrossings(const Json& design, uint64_t seed) {
     OutputSoundness::OpenAsStartUp(design);
-    std::optional<std::string> problem = OutputSoundness::Problem(*recorded, seed);
-    const bool sound = !problem && recorded->messages.empty() && recorded->errorReports.empty();
-    std::string report = crossingLines();
-    if (!sound) {
-        report += "unsound\t" + problem.value_or("a message on the way") + "\n";
+    std::optional<std::string> problem = OutputSoundness::Shown(*recorded, "the start-up");
+    if (!problem) {
+        problem = OutputSoundness::Problem(*recorded, seed);
     }
-    file(sound ? "sound" : "unsound", report, design);
+    std::string report = crossingLines();
+    if (problem) {
+        report += "unsound\t" + *problem + "\n";
+    }
+    file(problem ? "unsound" : "sound", report, design);
 }
 
 // Whether the design check refuses the design for its crossing curves alone.

@@ -268,6 +268,16 @@ Problem stationShapeProblem(SectionBuilder& builder, int64_t p) {
     return std::nullopt;
 }
 
+// The first kind of crossing at the station, in the order the messages name them.
+std::optional<Kind> firstCrossingAt(int64_t p) {
+    for (Kind kind : {Kind::ProfileAboveSeam, Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
+        if (CurveCrossings::At(kind, p)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
 // Where two curves cross, the design stands as long as the sections there hold together: a deck
 // below the seam is a dished deck and a waterline outside it a side that tumbles home, and the
 // outputs show them as drawn. Where a section folds, turns over or strays from its underwater
@@ -276,20 +286,16 @@ Problem crossingsProblem(Scene& scene) {
     SectionBuilder builder;
     builder.CreateSlots(length());
     for (int64_t p = 1; p < length(); ++p) {
-        for (Kind kind :
-             {Kind::ProfileAboveSeam, Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
-            if (!CurveCrossings::At(kind, p)) {
-                continue;
-            }
-            const Problem shape = stationShapeProblem(builder, p);
-            if (Problem notice = scene.FirstNotice()) {
-                return "Building the section at station " + std::to_string(p) +
-                       " mm fails: " + *notice;
-            }
-            if (shape) {
-                return crossingText(kind, p, *shape);
-            }
-            break;  // the station's sections are sound, whatever crosses there
+        const std::optional<Kind> kind = firstCrossingAt(p);
+        if (!kind) {
+            continue;
+        }
+        const Problem shape = stationShapeProblem(builder, p);
+        if (Problem notice = scene.FirstNotice()) {
+            return "Building the section at station " + std::to_string(p) + " mm fails: " + *notice;
+        }
+        if (shape) {
+            return crossingText(*kind, p, *shape);
         }
     }
     return std::nullopt;

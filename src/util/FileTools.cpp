@@ -120,19 +120,17 @@ std::optional<std::string> writeOrReport(const std::string& text,
     return std::nullopt;
 }
 
-// The name with the counter's suffix before its extension, within the name limit.
-std::string numberedName(const std::string& fileName, int64_t counter) {
-    const std::size_t dot = fileName.rfind('.');
-    const std::size_t stemEnd = dot == std::string::npos || dot == 0 ? fileName.size() : dot;
-    return RtrnString::CorrectFileName(fileName.substr(0, stemEnd),
-                                       "_" + std::to_string(counter) + fileName.substr(stemEnd),
-                                       kMaxFileNameLength);
-}
-
 // A file's name without its extension: up to its last "." (a leading "." starts no extension).
 std::string withoutLastExtension(const std::string& fileName) {
     const std::size_t dot = fileName.rfind('.');
     return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+// The name with the counter's suffix before its extension, within the name limit.
+std::string numberedName(const std::string& fileName, int64_t counter) {
+    const std::string stem = withoutLastExtension(fileName);
+    return RtrnString::CorrectFileName(
+        stem, "_" + std::to_string(counter) + fileName.substr(stem.size()), kMaxFileNameLength);
 }
 
 void showAndLog(const std::string& message) {

@@ -64,17 +64,6 @@ bool allFinite(const Points& points) {
     return true;
 }
 
-// A message or error report shown while the output was built.
-Problem_ shown(TestServices& services, const std::string& output) {
-    if (!services.messages.empty()) {
-        return output + " showed the message: " + services.messages.front();
-    }
-    if (!services.errorReports.empty()) {
-        return output + " reported: " + services.errorReports.front().substr(0, 200);
-    }
-    return std::nullopt;
-}
-
 Problem_ underwaterTable() {
     for (std::size_t p = 0; p < UWXS::acUWA.size(); ++p) {
         if (!finite(UWXS::acUWA[p].exitAng)) {
@@ -297,10 +286,20 @@ Problem_ checked(TestServices& services, const std::string& output,
     if (Problem_ problem = check()) {
         return problem;
     }
-    return shown(services, output);
+    return Shown(services, output);
 }
 
 }  // namespace
+
+std::optional<std::string> Shown(TestServices& services, const std::string& where) {
+    if (!services.messages.empty()) {
+        return where + " showed the message: " + services.messages.front();
+    }
+    if (!services.errorReports.empty()) {
+        return where + " reported: " + services.errorReports.front().substr(0, 200);
+    }
+    return std::nullopt;
+}
 
 void OpenAsStartUp(const nlohmann::ordered_json& design) {
     App::Kavra = KayakInfo();

@@ -15,6 +15,10 @@ class TestServices;
 // sections).
 namespace OutputSoundness {
 
+// The first message or error report the services recorded, as "<where> showed the message: …"
+// or "<where> reported: …"; nothing when there is none.
+std::optional<std::string> Shown(TestServices& services, const std::string& where);
+
 // Opens the design as start-up does: the record with the control points a loaded design
 // receives, the hull curves, and the underwater section of every station.
 void OpenAsStartUp(const nlohmann::ordered_json& design);

@@ -133,13 +133,7 @@ std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
                 !KayakDXF_Tools::WriteDXF_With3DFaces(mesh->points, mesh->triangles, text)) {
                 return std::nullopt;
             }
-            std::string error;
-            const std::optional<std::string> path =
-                MeshWriterSupport::SaveNewFile(MeshCAD::MeshFilePath("_Orig.dxf"), text, error);
-            if (!path) {
-                services().messageBox(error);
-            }
-            return path;
+            return MeshWriterSupport::SaveNewFileOrTell(MeshCAD::MeshFilePath("_Orig.dxf"), text);
         },
         std::nullopt);
 }

@@ -6,7 +6,6 @@
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Services.h"
 #include "text/RtrnString.h"
 
 namespace {
@@ -36,11 +35,8 @@ std::string copyName(const std::string& file) {
 
 void writeCopy(const std::string& file, const std::string& text) {
     guarded(where::moduleMethod("MeshCAD", "WriteDXF_3DFaceFromIndexedMesh"), [&] {
-        std::string error;
-        if (!MeshWriterSupport::SaveNewFile(
-                MeshWriterSupport::CopyFolderPath() + "/" + copyName(file), text, error)) {
-            services().messageBox(error);
-        }
+        MeshWriterSupport::SaveNewFileOrTell(
+            MeshWriterSupport::CopyFolderPath() + "/" + copyName(file), text);
     });
 }
 
@@ -87,13 +83,7 @@ std::optional<std::string> WriteDXF_3DFaceFromIndexedMesh(const std::vector<Poin
                 throw OutOfBoundsException(MeshWriterSupport::OutOfRangeMessage(*bad));
             }
             text = Dxf3DFaceText(points, faces, layer, kMeshDecimals);
-            std::string error;
-            const std::optional<std::string> path =
-                MeshWriterSupport::SaveNewFile(*file, text, error);
-            if (!path) {
-                services().messageBox(error);
-            }
-            return path;
+            return MeshWriterSupport::SaveNewFileOrTell(*file, text);
         });
     if (written && copy) {
         writeCopy(*written, text);

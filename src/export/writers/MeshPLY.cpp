@@ -123,13 +123,8 @@ std::optional<std::string> WritePLY_TriangleMesh(const std::vector<Point3D>& ver
             if (withNormals) {
                 normals = ComputeVertexNormals_AreaWeighted(vertices, faces);
             }
-            std::string error;
-            const std::optional<std::string> path = MeshWriterSupport::SaveNewFile(
-                *file, PlyMeshText(vertices, faces, normals ? &*normals : nullptr, places), error);
-            if (!path) {
-                services().messageBox(error);
-            }
-            return path;
+            return MeshWriterSupport::SaveNewFileOrTell(
+                *file, PlyMeshText(vertices, faces, normals ? &*normals : nullptr, places));
         });
     if (written && shiftMemo == 2) {
         shiftMemo = 0;

@@ -50,6 +50,15 @@ std::optional<std::string> SaveNewFile(const std::string& path, const std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> SaveNewFileOrTell(const std::string& path, const std::string& text) {
+    std::string error;
+    const std::optional<std::string> written = SaveNewFile(path, text, error);
+    if (!written) {
+        services().messageBox(error);
+    }
+    return written;
+}
+
 std::string CopyBaseName(const std::string& file, const std::string& prefix) {
     const std::string name = RtrnString::rsOnlyFileName(file);
     const std::size_t end = name.size() >= kExtensionLength ? name.size() - kExtensionLength : 0;

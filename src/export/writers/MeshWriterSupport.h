@@ -28,6 +28,8 @@ std::string OutOfRangeMessage(const BadIndex& bad);
 // file: " and the path tried, when it cannot be written (no partial file is left).
 std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
                                        std::string& errorText);
+// SaveNewFile, a failure told in its one plain message.
+std::optional<std::string> SaveNewFileOrTell(const std::string& path, const std::string& text);
 
 // The name a mesh file's tab-separated copy is given to the file helpers: the prefix ("ply_",
 // "stl_"), then the file's name without its 13-character stamp and its 4-character extension

@@ -4,7 +4,6 @@
 #include "export/writers/KayakDXF_Tools.h"
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"
-#include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
 #include "util/FileTools.h"
@@ -88,13 +87,7 @@ std::optional<std::string> CreateSampleDXF() {
             if (!KayakDXF_Tools::WriteDXF_With3DFaces(points, triangles, text)) {
                 return std::nullopt;
             }
-            std::string error;
-            const std::optional<std::string> written =
-                MeshWriterSupport::SaveNewFile(path, text, error);
-            if (!written) {
-                services().messageBox(error);
-            }
-            return written;
+            return MeshWriterSupport::SaveNewFileOrTell(path, text);
         },
         std::nullopt);
 }
