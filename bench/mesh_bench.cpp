@@ -19,7 +19,7 @@
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

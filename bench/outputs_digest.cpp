@@ -21,7 +21,7 @@
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "export/pointcloud/BlueNoise.h"
 #include "export/pointcloud/ScatteredPointCloud.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

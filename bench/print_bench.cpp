@@ -19,7 +19,7 @@
 #include "print/StationDescription.h"
 #include "print/StationPrint.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "section/CurveCrossings.h"
 #include "section/DesignDryRun.h"
 #include "section/SectionBuilder.h"
-#include "support/OutputSoundness.h"
+#include "outputs/OutputSoundness.h"
 #include "support/TestServices.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);

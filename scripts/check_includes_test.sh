@@ -61,15 +61,47 @@ while IFS='|' read -r file include why; do
     fi
 done <<<"$cases"
 
-status=0
-refused=$(bash scripts/check_includes.sh 2>&1 >/dev/null) || status=$?
-found=$(grep -v 'break the layers' <<<"$refused" | sort || true)
-want=$(printf '%s\n' "${expected[@]}" | sort)
-if ((status != 1)) || [[ $found != "$want" ]]; then
-    echo "The include check ended with $status and refused:" >&2
-    echo "$found" >&2
-    echo "where it should refuse:" >&2
-    echo "$want" >&2
-    exit 1
-fi
+# Runs the check in the current tree; fails unless it refuses exactly the expected includes.
+expect_refused() {
+    local status=0 refused found want
+    refused=$(bash scripts/check_includes.sh 2>&1 >/dev/null) || status=$?
+    found=$(grep -v 'break the layers' <<<"$refused" | sort || true)
+    want=$(printf '%s\n' "${expected[@]}" | sort)
+    if ((status != 1)) || [[ $found != "$want" ]]; then
+        echo "The include check ended with $status and refused:" >&2
+        echo "$found" >&2
+        echo "where it should refuse:" >&2
+        echo "$want" >&2
+        exit 1
+    fi
+}
+expect_refused
 echo "The include check refuses exactly the ${#expected[@]} includes that break the layers"
+
+# The project's own rules: the checks of every output of an open design and the stretched
+# built-in design use the export layer, so only the export tests, the benchmarks and the fuzzer
+# may include them, never the tests of a lower layer.
+project=$(realpath "$(dirname "$check")/..")
+mapfile -t outputs < <(git -C "$project" ls-files 'tests/*/OutputSoundness.h' 'tests/*/BenchDesign.h')
+((${#outputs[@]} == 2)) || { echo "The output checks are missing from the project" >&2; exit 1; }
+rm -rf "$tree"/*
+cd "$tree"
+mkdir -p scripts
+cp "$check" scripts/check_includes.sh
+cp "$project/scripts/include_layers.txt" scripts/
+expected=()
+for header in "${outputs[@]}"; do
+    mkdir -p "$(dirname "$header")"
+    echo '#pragma once' >"$header"
+    include="#include \"${header#tests/}\""
+    for user in tests/platform tests/util tests/section tests/export bench fuzz; do
+        file="$user/Uses$(basename "$header" .h).cpp"
+        mkdir -p "$user"
+        echo "$include" >"$file"
+        if [[ $user == tests/platform || $user == tests/util || $user == tests/section ]]; then
+            expected+=("$file: $include (from $(cut -d/ -f2 <<<"$header"))")
+        fi
+    done
+done
+expect_refused
+echo "Below the export layer no test includes the output checks or the stretched design"

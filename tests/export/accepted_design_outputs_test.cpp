@@ -11,7 +11,7 @@
 
 #include "design/DesignCheck.h"
 #include "section/DesignDryRun.h"
-#include "support/OutputSoundness.h"
+#include "outputs/OutputSoundness.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "export/writers/AlternativeDXF.h"
 #include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestEnvironment.h"
 
 namespace {

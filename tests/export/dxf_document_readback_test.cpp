@@ -16,7 +16,7 @@
 #include "export/stations/DXF.h"
 #include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestEnvironment.h"
 
 namespace {

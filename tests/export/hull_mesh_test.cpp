@@ -23,7 +23,7 @@
 #include "export/writers/MeshSTL.h"
 #include "hull/outline/XSM.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 #include "support/TestEnvironment.h"
 
 namespace {

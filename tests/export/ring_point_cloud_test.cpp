@@ -12,7 +12,7 @@
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMState.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "hull/outline/XSMState.h"
 #include "platform/core/Exceptions.h"
 #include "section/SectionBuilder.h"
-#include "support/BenchDesign.h"
+#include "outputs/BenchDesign.h"
 
 namespace {
 

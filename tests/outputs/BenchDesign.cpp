@@ -1,4 +1,4 @@
-#include "BenchDesign.h"
+#include "outputs/BenchDesign.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "support/OutputSoundness.h"
+#include "outputs/OutputSoundness.h"
 
 #include <algorithm>
 #include <cctype>
