@@ -69,6 +69,10 @@ TEST(ClosedMeshCheckTest, NamesTheFirstFault) {
     Vertices torus;
     Faces torusFaces;
     Torus(torus, torusFaces);
+    // Two stray vertices lift the torus's V - E + F from 0 to a sphere's 2.
+    Vertices torusAndStrays = torus;
+    torusAndStrays.push_back({9, 9, 9});
+    torusAndStrays.push_back({-9, 9, 9});
     Vertices flat = octahedron;
     flat[4] = flat[5] = {0, 0, 0};  // the apexes pressed into the middle: no volume
     Vertices notANumber = octahedron;
@@ -88,8 +92,9 @@ TEST(ClosedMeshCheckTest, NamesTheFirstFault) {
          "is run by two faces in the same direction"},
         {"a face missing", octahedron, missing, "belongs to one face only"},
         {"two closed pieces", twoPieces, twoPiecesFaces, "2 edge-connected pieces"},
-        {"a vertex no face uses", unused, faces, "V - E + F is 3, not 2"},
+        {"a vertex no face uses", unused, faces, "the vertex 6 is used by no face"},
         {"a torus", torus, torusFaces, "V - E + F is 0, not 2"},
+        {"a torus and two stray vertices", torusAndStrays, torusFaces, "V - E + F is 0, not 2"},
         {"no volume", flat, faces, "the signed volume is 0 mm3"},
         {"a coordinate that is not a number", notANumber, faces, "the signed volume is"},
     };

@@ -54,6 +54,30 @@ class Pieces {
     std::vector<uint32_t> parent_;
 };
 
+// The first vertex that no face names, and how many are named.
+struct VertexUse {
+    std::optional<std::size_t> firstUnused;
+    std::size_t used = 0;
+};
+
+VertexUse vertexUse(std::size_t vertexCount, const std::vector<Face3>& faces) {
+    std::vector<char> named(vertexCount, 0);
+    for (const Face3& f : faces) {
+        named[static_cast<std::size_t>(f.idx0)] = 1;
+        named[static_cast<std::size_t>(f.idx1)] = 1;
+        named[static_cast<std::size_t>(f.idx2)] = 1;
+    }
+    VertexUse use;
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        if (named[v]) {
+            ++use.used;
+        } else if (!use.firstUnused) {
+            use.firstUnused = v;
+        }
+    }
+    return use;
+}
+
 // Every corner inside the vertices and no face naming a vertex twice; the directed edges of the
 // faces, sorted.
 std::optional<std::string> directedEdges(std::size_t vertexCount, const std::vector<Face3>& faces,
@@ -123,11 +147,16 @@ std::optional<std::string> ClosedMeshProblem(const std::vector<Point3D>& vertice
     if (const std::size_t count = pieces.count(); count != 1) {
         return std::to_string(count) + " edge-connected pieces";
     }
-    // Every edge is run twice: E is half the directed edges.
-    const auto euler = static_cast<int64_t>(vertices.size()) -
-                       static_cast<int64_t>(edges.size() / 2) + static_cast<int64_t>(faces.size());
+    // Every edge is run twice: E is half the directed edges. V counts the vertices in use only:
+    // stray vertices would lift a torus (0) to a sphere's 2.
+    const VertexUse use = vertexUse(vertices.size(), faces);
+    const auto euler = static_cast<int64_t>(use.used) - static_cast<int64_t>(edges.size() / 2) +
+                       static_cast<int64_t>(faces.size());
     if (euler != 2) {
         return "V - E + F is " + std::to_string(euler) + ", not 2";
+    }
+    if (use.firstUnused) {
+        return "the vertex " + std::to_string(*use.firstUnused) + " is used by no face";
     }
     const double volume = SignedVolume(faces, vertices);
     if (!(volume > 0)) {

@@ -53,8 +53,9 @@ bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& ve
 
 // What is wrong with a mesh that should be closed and face outward, in a few words; nothing
 // when it is sound: every index inside the vertices, no face naming a vertex twice, every edge
-// run by exactly two faces in opposite directions, one edge-connected piece, V - E + F = 2, and
-// a positive signed volume. Linear in the faces but for one sort of their packed edge keys.
+// run by exactly two faces in opposite directions, one edge-connected piece, V - E + F = 2 over
+// the vertices the faces use, no vertex that no face uses, and a positive signed volume. Linear
+// in the faces but for one sort of their packed edge keys.
 std::optional<std::string> ClosedMeshProblem(const std::vector<Point3D>& vertices,
                                              const std::vector<Face3>& faces);
 
