@@ -9,6 +9,7 @@
 
 #include "MeshInvariants.h"
 #include "export/mesh/MeshCAD.h"
+#include "outputs/ClosedMeshInvariants.h"
 
 namespace {
 
@@ -40,12 +41,15 @@ void Torus(Vertices& vertices, Faces& faces) {
     }
 }
 
-TEST(ClosedMeshCheckTest, NamesTheFirstFault) {
+// The exports' check and the tests' own (another algorithm) on one table: each names its first
+// fault, and they agree on every mesh whether it is sound.
+TEST(ClosedMeshCheckTest, BothChecksNameTheFirstFault) {
     struct Row {
         const char* name;
         Vertices vertices;
         Faces faces;
-        std::string problem;  // empty: sound
+        std::string problem;      // the exports' check; empty: sound
+        std::string independent;  // the tests' check; empty: sound
     };
     const Vertices octahedron = OctahedronVertices();
     const Faces faces = OctahedronFaces();
@@ -79,35 +83,49 @@ TEST(ClosedMeshCheckTest, NamesTheFirstFault) {
     notANumber[4].Z = std::numeric_limits<double>::quiet_NaN();
 
     const std::vector<Row> rows = {
-        {"the octahedron", octahedron, faces, ""},
-        {"its faces all turned", octahedron, inward, "the signed volume is -1.33"},
-        {"no faces", octahedron, {}, "the mesh has no faces"},
+        {"the octahedron", octahedron, faces, "", ""},
+        {"its faces all turned", octahedron, inward, "the signed volume is -1.33",
+         "the enclosed volume is -1.33"},
+        {"no faces", octahedron, {}, "the mesh has no faces", "no faces"},
         {"an index past the vertices", octahedron, Replaced(faces, 7, {0, 3, 6}),
-         "face 7 names the vertex 6 of 6"},
+         "face 7 names the vertex 6 of 6", "face 7 has the corner 6"},
         {"a negative index", octahedron, Replaced(faces, 2, {1, -3, 4}),
-         "face 2 names the vertex -3 of 6"},
+         "face 2 names the vertex -3 of 6", "face 2 has the corner -3"},
         {"a vertex named twice", octahedron, Replaced(faces, 5, {1, 2, 1}),
-         "face 5 names a vertex twice"},
-        {"one face turned", octahedron, Replaced(faces, 3, {3, 4, 0}),
-         "is run by two faces in the same direction"},
-        {"a face missing", octahedron, missing, "belongs to one face only"},
-        {"two closed pieces", twoPieces, twoPiecesFaces, "2 edge-connected pieces"},
-        {"a vertex no face uses", unused, faces, "the vertex 6 is used by no face"},
-        {"a torus", torus, torusFaces, "V - E + F is 0, not 2"},
-        {"a torus and two stray vertices", torusAndStrays, torusFaces, "V - E + F is 0, not 2"},
-        {"no volume", flat, faces, "the signed volume is 0 mm3"},
-        {"a coordinate that is not a number", notANumber, faces, "the signed volume is"},
+         "face 5 names a vertex twice", "the edge 1-1 is run 0 times forward and 1 times back"},
+        {"one face turned: an edge run twice one way", octahedron, Replaced(faces, 3, {3, 4, 0}),
+         "is run by two faces in the same direction", "is run 2 times"},
+        {"a face missing", octahedron, missing, "belongs to one face only",
+         "is run 0 times forward and 1 times back"},
+        {"a face and its turned copy: closed, but no room inside",
+         {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+         {{0, 1, 2}, {0, 2, 1}},
+         "the signed volume is 0 mm3",
+         "the enclosed volume is 0"},
+        {"two closed pieces", twoPieces, twoPiecesFaces, "2 edge-connected pieces",
+         "8 of 16 faces cannot be reached"},
+        {"a vertex no face uses", unused, faces, "the vertex 6 is used by no face",
+         "vertices used by no face: 1 of 7"},
+        {"a torus", torus, torusFaces, "V - E + F is 0, not 2",
+         "used vertices - edges + faces is 0"},
+        {"a torus and two stray vertices", torusAndStrays, torusFaces, "V - E + F is 0, not 2",
+         "used vertices - edges + faces is 0"},
+        {"no volume", flat, faces, "the signed volume is 0 mm3", "the enclosed volume is 0"},
+        {"a coordinate that is not a number", notANumber, faces, "the signed volume is",
+         "the enclosed volume is"},
+    };
+    auto names = [](const std::optional<std::string>& found, const std::string& expected) {
+        return expected.empty() ? !found : found && found->find(expected) != std::string::npos;
     };
     for (const Row& row : rows) {
         const std::optional<std::string> problem =
             MeshCAD::ClosedMeshProblem(row.vertices, row.faces);
-        if (row.problem.empty()) {
-            EXPECT_FALSE(problem) << row.name << ": " << *problem;
-        } else {
-            ASSERT_TRUE(problem) << row.name;
-            EXPECT_NE(problem->find(row.problem), std::string::npos)
-                << row.name << ": " << *problem;
-        }
+        const std::optional<std::string> independent =
+            ClosedMeshInvariants::Problem(row.vertices, row.faces);
+        EXPECT_TRUE(names(problem, row.problem)) << row.name << ": " << problem.value_or("sound");
+        EXPECT_TRUE(names(independent, row.independent))
+            << row.name << ": " << independent.value_or("sound");
+        EXPECT_EQ(problem.has_value(), independent.has_value()) << row.name;
     }
 }
 

@@ -22,8 +22,8 @@
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
 #include "hull/outline/XSM.h"
-#include "section/SectionBuilder.h"
 #include "outputs/BenchDesign.h"
+#include "section/SectionBuilder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -136,6 +136,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST_P(HullMeshTest, ClosedOutwardSymmetricAndTheHullsVolume) {
     BuildMesh();
+    // The build passed the exports' own check; this is the tests' check, reached another way.
     EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
     EXPECT_TRUE(IsSymmetricAboutCentrePlane(vertices, faces));
     const auto [low, high] =
@@ -146,7 +147,6 @@ TEST_P(HullMeshTest, ClosedOutwardSymmetricAndTheHullsVolume) {
 
     const double volume = EnclosedVolume(vertices, faces);
     const double expected = VolumeFromSections(GetParam().length, 20);
-    EXPECT_GT(volume, 0);
     EXPECT_NEAR(volume / expected, 1.0, GetParam().volumeTolerance)
         << volume << " mm3 against " << expected << " mm3";
 }

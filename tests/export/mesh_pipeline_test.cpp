@@ -65,8 +65,6 @@ TEST_F(MeshPipelineTest, ExtensionsAndTheFileName) {
             EXPECT_EQ(faces, (std::vector<Face3>{{7, 8, 9}}));
         } else {
             EXPECT_EQ(kinds.back(), 2);
-            EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
-            EXPECT_GT(EnclosedVolume(vertices, faces), 0);
         }
     }
     EXPECT_TRUE(svc().errorReports.empty());

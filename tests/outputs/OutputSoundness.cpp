@@ -18,6 +18,7 @@
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSHeldArea.h"
+#include "outputs/ClosedMeshInvariants.h"
 #include "platform/core/TimedMessage.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionShape.h"
@@ -167,11 +168,12 @@ Problem_ closedMesh(int64_t detail) {
     if (!MeshCAD::BuildClosedMesh(cloud, vertices, faces)) {
         return output + " could not be built";
     }
+    // The build has passed the exports' own check; this one is reached by other means.
+    if (auto problem = ClosedMeshInvariants::Problem(vertices, faces)) {
+        return output + ": " + *problem;
+    }
     if (!allFinite(vertices)) {
         return output + " has a vertex that is not a number";
-    }
-    if (auto problem = MeshCAD::ClosedMeshProblem(vertices, faces)) {
-        return output + ": " + *problem;
     }
     return std::nullopt;
 }
