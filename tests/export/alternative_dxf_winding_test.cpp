@@ -1,5 +1,6 @@
 // The alternative DXF road of real designs, read back from the file: every edge between two
-// triangles is run once each way, so no face of the open mesh points into the hull.
+// triangles is run once each way and the faces enclose a positive volume, so every face of the
+// open mesh points away from the hull's inside.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +14,8 @@
 #include "export/stations/DXF.h"
 #include "export/writers/AlternativeDXF.h"
 #include "hull/outline/XSM.h"
-#include "section/SectionBuilder.h"
 #include "outputs/BenchDesign.h"
+#include "section/SectionBuilder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -90,6 +91,23 @@ std::size_t UnpairedInnerEdges(const std::vector<std::vector<Corner>>& faces, in
     return unpaired;
 }
 
+// The volume the faces enclose with the planes of the end rings, by the divergence theorem with
+// the field (x, 0, 0): it passes nothing through a plane Y = constant, so the open ends add
+// nothing and the faces alone give it, positive when they face outward. A mesh wound wholly
+// inward pairs its edges as well as one wound outward; only this sign tells them apart.
+double VolumeClosedAtTheEnds(const std::vector<std::vector<Corner>>& faces) {
+    double sum = 0;
+    for (const std::vector<Corner>& corners : faces) {
+        const auto [ax, ay, az] = corners[0];
+        const auto [bx, by, bz] = corners[1];
+        const auto [cx, cy, cz] = corners[2];
+        // The mean X times the X of the area vector (b - a) x (c - a): twice the face's flux.
+        const double areaX = static_cast<double>((by - ay) * (cz - az) - (bz - az) * (cy - ay));
+        sum += static_cast<double>(ax + bx + cx) / 3 * areaX / 2;
+    }
+    return sum / 1e6;  // hundredths of a millimetre cubed to mm3
+}
+
 class AlternativeDxfWindingTest : public ServicesTest,
                                   public ::testing::WithParamInterface<Design> {
   protected:
@@ -104,7 +122,7 @@ class AlternativeDxfWindingTest : public ServicesTest,
     }
 };
 
-TEST_P(AlternativeDxfWindingTest, EveryInnerEdgeIsRunOnceEachWay) {
+TEST_P(AlternativeDxfWindingTest, EveryInnerEdgeIsRunOnceEachWayAndFacesOutward) {
     DXF stations;
     std::vector<Point3D_Aray> rings;
     const std::optional<std::string> path = AlternativeDXF::DFX_PressedOrig(
@@ -116,6 +134,7 @@ TEST_P(AlternativeDxfWindingTest, EveryInnerEdgeIsRunOnceEachWay) {
     EXPECT_EQ(
         UnpairedInnerEdges(faces, stations.bulkLoc.front() * 100, stations.bulkLoc.back() * 100),
         0u);
+    EXPECT_GT(VolumeClosedAtTheEnds(faces), 0);
     EXPECT_TRUE(svc().messages.empty());
     EXPECT_TRUE(svc().errorReports.empty());
 }
