@@ -2,6 +2,7 @@
 // repair by parity.
 #include "export/mesh/MeshCAD.h"
 #include "export/mesh/PackedKeyMap.h"
+#include "export/mesh/SignedVolumeSum.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 
@@ -63,16 +64,8 @@ namespace MeshCAD {
 double MeshSignedVolume_Face3(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
                               const std::vector<int64_t>& list) {
     return guarded(at("MeshSignedVolume_Face3"), [&] {
-        double sum = 0.0;
-        for (int64_t index : list) {
-            const Face3& f = checked::at(faces, index);
-            const Point3D& a = checked::at(vertices, f.idx0);
-            const Point3D& b = checked::at(vertices, f.idx1);
-            const Point3D& c = checked::at(vertices, f.idx2);
-            const Point3D bc = b.Cross(c);
-            sum += (a.X * bc.X + a.Y * bc.Y + a.Z * bc.Z) / 6.0;
-        }
-        return sum;
+        return SignedVolumeSum(vertices, list.size(),
+                               [&](std::size_t k) { return checked::at(faces, list[k]); });
     });
 }
 

@@ -3,7 +3,7 @@
 
 #include "export/mesh/EdgeRegistry.h"
 #include "export/mesh/MeshCAD.h"
-#include "platform/core/Checked.h"
+#include "export/mesh/SignedVolumeSum.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
 
@@ -84,16 +84,7 @@ void OrientFacesByAdjacency(std::vector<Face3>& faces, int64_t& flipCount) {
 
 double SignedVolume(const std::vector<Face3>& faces, const std::vector<Point3D>& vertices) {
     return guarded(at("SignedVolume"), [&] {
-        double sum = 0.0;
-        for (const Face3& f : faces) {
-            const Point3D& a = checked::at(vertices, f.idx0);
-            const Point3D& b = checked::at(vertices, f.idx1);
-            const Point3D& c = checked::at(vertices, f.idx2);
-            const double t = a.X * (b.Y * c.Z - b.Z * c.Y) - a.Y * (b.X * c.Z - b.Z * c.X) +
-                             a.Z * (b.X * c.Y - b.Y * c.X);
-            sum += t / 6.0;
-        }
-        return sum;
+        return SignedVolumeSum(vertices, faces.size(), [&](std::size_t f) { return faces[f]; });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/mesh/SignedVolumeSum.h"
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/Checked.h"
@@ -27,11 +28,6 @@ std::vector<Point3D> mirrored(const std::vector<Point3D>& points, std::size_t fi
         all.push_back({-points[i].X, points[i].Y, points[i].Z});
     }
     return all;
-}
-
-// a . (b x c): six times the signed volume of the triangle's cone to the origin.
-double tripleProduct(const Point3D& a, const Point3D& b, const Point3D& c) {
-    return a.Dot(b.Cross(c));
 }
 
 void refuseRingSize(const char* what, int64_t pointsPerRing) {
@@ -97,23 +93,28 @@ double ClosedStripVolume(const std::vector<Point3D>& points,
     if (ringStarts.size() < 2) {
         return 0;
     }
-    double sum = 0;
-    for (const Triangle3_ix& t : strips) {
-        sum += tripleProduct(checked::at(points, t.i1), checked::at(points, t.i2),
-                             checked::at(points, t.i3));
-    }
-    // Unturned strips run the first ring a+j -> a+j+1 and the last ring b+j+1 -> b+j; the caps
-    // run them the other way. The fans' first triangles (j = 0) have no area.
+    // Strips built without flip run the first ring a+j -> a+j+1 and the last ring b+j+1 -> b+j;
+    // the caps run them the other way. Strips built with flip run both rings backward, and their
+    // caps are turned over with them. The fans' first triangles (j = 0) have no area. The strips
+    // come first, then the fans' triangles j by j, the first ring's before the last's.
     const int64_t first = ringStarts.front();
     const int64_t last = ringStarts.back();
-    double caps = 0;
-    for (int64_t j = 1; j + 1 < pointsPerRing; ++j) {
-        caps += tripleProduct(checked::at(points, first), checked::at(points, first + j + 1),
-                              checked::at(points, first + j));
-        caps += tripleProduct(checked::at(points, last), checked::at(points, last + j),
-                              checked::at(points, last + j + 1));
-    }
-    return (sum + (flip ? -caps : caps)) / 6;
+    const std::size_t fanTriangles =
+        pointsPerRing > 2 ? 2 * static_cast<std::size_t>(pointsPerRing - 2) : 0;
+    auto closedHalf = [&](std::size_t t) {
+        if (t < strips.size()) {
+            return Face3(strips[t].i1, strips[t].i2, strips[t].i3);
+        }
+        const auto k = static_cast<int64_t>(t - strips.size());
+        const int64_t j = 1 + k / 2;
+        Face3 cap = k % 2 == 0 ? Face3(first, first + j + 1, first + j)
+                               : Face3(last, last + j, last + j + 1);
+        if (flip) {
+            cap.Flip();
+        }
+        return cap;
+    };
+    return MeshCAD::SignedVolumeSum(points, strips.size() + fanTriangles, closedHalf);
 }
 
 void TurnStripsOutward(const std::vector<Point3D>& points, std::vector<Triangle3_ix>& strips,
