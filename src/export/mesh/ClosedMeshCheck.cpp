@@ -8,6 +8,10 @@
 
 namespace {
 
+// The check pairs edges its own way, by sorting, rather than through the builder's EdgeRegistry
+// or the components' owner map: it must count how often each direction of an edge is run, which
+// neither keeps, and it judges what those passes made, so it must not lean on them.
+
 // A directed edge, its start vertex in the high half of the key, and the face that runs it.
 // Sorted by key, the runs of one edge stand together and its reverse is found by a binary search.
 struct DirectedEdge {

@@ -12,6 +12,13 @@ Location at(std::string_view method) {
     return where::moduleMethod("MeshCAD", method);
 }
 
+// The edges are paired here by an owner map of their own, not through the builder's
+// EdgeRegistry (MeshOrientation.cpp): the adjacency links each later face on an edge with its
+// first face only, and the parity repair and the components are defined on those links; the
+// builder's pass reaches every face on an edge from any other, so it keeps them all. On an edge
+// of three or more faces the two give different neighbours, and the owner map holds one entry
+// per edge where the registry holds a record per face and edge.
+
 // The first face that used an edge, and the direction it runs it: +1 from the smaller index to
 // the larger (or between equal ends), -1 the other way.
 struct EdgeOwner {
