@@ -130,8 +130,12 @@ std::optional<Point> PolylineG::PointAtDistance(double distance) {
                     high = middle - 1;
                 }
             }
+            // Without nodes the table is empty. A polyline emptied after its lengths were
+            // refreshed, or an empty one asked for a distance that is not a number, passes the
+            // two tests of the ends above and is stopped here.
+            const double reached = checked::at(cumulative, h);
             const auto hu = static_cast<std::size_t>(h);
-            if (equalWithinUlps(cumulative[hu], distance, 10)) {
+            if (equalWithinUlps(reached, distance, 10)) {
                 return v[hu];
             }
             // A stored total longer than the nodes (nodes moved since the last refresh) can
@@ -139,7 +143,7 @@ std::optional<Point> PolylineG::PointAtDistance(double distance) {
             if (h == m) {
                 return v[hu];
             }
-            const double t = (distance - cumulative[hu]) / (cumulative[hu + 1] - cumulative[hu]);
+            const double t = (distance - reached) / (cumulative[hu + 1] - reached);
             const Point& a = v[hu];
             const Point& b = v[hu + 1];
             return Point{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};

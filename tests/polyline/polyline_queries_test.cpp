@@ -112,6 +112,38 @@ TEST_F(PolylineTest, PointAtDistanceBeyondAShrunkenChainGivesTheLastNode) {
     EXPECT_TRUE(reportedFailure("PointAtDistance"));
 }
 
+// Without nodes there is no point at any distance, whatever lengths were stored before the
+// nodes went: the call fails with the out-of-range error of every other index outside the nodes
+// and gives no point.
+TEST_F(PolylineTest, PointAtDistanceWithoutNodesIsOutOfRange) {
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        bool refreshedBeforeEmptying;  // the stored total stays 20 after the nodes go
+        double d;
+    };
+    for (const Case& c : std::vector<Case>{{"emptied, inside the stored total", true, 5},
+                                           {"emptied, at the stored total", true, 20},
+                                           {"emptied, beyond the stored total", true, 25},
+                                           {"emptied, before the start", true, -1},
+                                           {"emptied, not a number", true, notANumber},
+                                           {"never measured, not a number", false, notANumber}}) {
+        PolylineG p = make({{0, 0}, {10, 0}, {10, 10}});
+        if (c.refreshedBeforeEmptying) {
+            p.CalcAllSegLength();
+        }
+        p.EmptyAll();
+        EXPECT_FALSE(p.PointAtDistance(c.d).has_value()) << c.what;
+        ASSERT_EQ(svc().errorReports.size(), 1u) << c.what;
+        EXPECT_EQ(
+            svc().errorReports[0].rfind("OutOfBoundsException in PolylineG.PointAtDistance", 0), 0u)
+            << c.what;
+        EXPECT_TRUE(reportedFailure("PointAtDistance")) << c.what;
+        svc().errorReports.clear();
+        svc().logLines.clear();
+    }
+}
+
 TEST_F(PolylineTest, ExtremesByName) {
     const PolylineG p = make({{1, 4}, {7, 2}, {7, 9}, {3, 9}});
     struct Case {
