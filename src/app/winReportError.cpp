@@ -76,6 +76,7 @@ void winReportError::_CreateControls0() {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);  // a report quotes outside text, such as a design's name
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

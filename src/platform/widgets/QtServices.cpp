@@ -13,8 +13,11 @@
 #include <QScreen>
 #include <QWidget>
 
+// Messages and reports carry outside text (a design's name, a file's path): shown as rich text,
+// a name such as "Boat<b>" would turn the rest bold or vanish.
 void QtServices::messageBox(const std::string& text) {
     QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.exec();
 }
@@ -30,6 +33,7 @@ void QtServices::showErrorReport(const std::string& report) {
     }
     auto* box = new QMessageBox(QMessageBox::Warning, "Oops! Error Message",
                                 QString::fromStdString(report));
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

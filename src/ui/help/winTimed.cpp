@@ -117,6 +117,7 @@ void winTimed::_CreateControls0() {
     labelColours.setColor(QPalette::WindowText, Qt::black);
     labMessage_->setPalette(labelColours);
     labMessage_->setAutoFillBackground(true);
+    labMessage_->setTextFormat(Qt::PlainText);  // as the long form's text area shows it
     labMessage_->setWordWrap(true);
     labMessage_->setAlignment(Qt::AlignCenter);
     QFont labelFont = labMessage_->font();

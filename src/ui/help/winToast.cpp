@@ -55,6 +55,7 @@ void winToast::_CreateControls0() {
     QFont bold = labMessage_->font();
     bold.setBold(true);
     labMessage_->setFont(bold);
+    labMessage_->setTextFormat(Qt::PlainText);  // the message may quote outside text
     labMessage_->setWordWrap(true);
     labMessage_->setAutoFillBackground(true);
     labMessage_->setTextInteractionFlags(Qt::NoTextInteraction);
