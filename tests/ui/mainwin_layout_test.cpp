@@ -34,7 +34,7 @@ const std::vector<ControlRow>& controlTable() {
         {"pbTest", 667, 860, 80, 20, "Test"},
         {"cnvCX", 20, 370, 620, 509, nullptr},
         {"cnvPosition", 20, 68, 1080, 262, nullptr},
-        {"labPosition", 124, 25, 60, 20, nullptr},
+        {"labPosition", 124, 25, 65, 20, nullptr},
         {"udPosition", 192, 25, 13, 23, nullptr},
         {"labPosImperial", 217, 25, 80, 20, nullptr},
         {"rgBirdProfile", 38, 11, 84, 45, nullptr},
@@ -43,8 +43,8 @@ const std::vector<ControlRow>& controlTable() {
         {"labStart", 398, 0, 60, 20, "Start"},
         {"labEnd", 508, 0, 60, 20, "End"},
         {"labInterval", 618, 0, 60, 20, "Interval"},
-        {"labStartVal", 378, 25, 60, 20, nullptr},
-        {"labEndVal", 493, 25, 60, 20, nullptr},
+        {"labStartVal", 378, 25, 65, 20, nullptr},
+        {"labEndVal", 493, 25, 65, 20, nullptr},
         {"labIntervalVal", 603, 25, 60, 20, nullptr},
         {"udStart", 453, 25, 13, 23, nullptr},
         {"pbEntire", 711, 20, 50, 15, "Entire"},
@@ -61,9 +61,9 @@ const std::vector<ControlRow>& controlTable() {
         {"taPrintParam", 1015, 438, 385, 340, nullptr, "gbPrintXS"},
         {"pbChangePrintPara", 1050, 800, 190, 20, "Change Printer Parameters", "gbPrintXS"},
         {"pbHelpPrintXS", 1393, 391, 25, 22, "", "gbPrintXS"},
-        {"labPositionsSelected", 685, 406, 360, 20, nullptr, "gbPrintXS"},
-        {"labNumSliceVal", 1180, 407, 50, 20, nullptr, "gbPrintXS"},
-        {"labNumSlice", 1060, 407, 110, 20, "# Cross-Sections", "gbPrintXS"},
+        {"labPositionsSelected", 685, 406, 410, 20, nullptr, "gbPrintXS"},
+        {"labNumSliceVal", 1230, 407, 50, 20, nullptr, "gbPrintXS"},
+        {"labNumSlice", 1110, 407, 110, 20, "# Cross-Sections", "gbPrintXS"},
         {"labInfoPrintParameter", 1020, 800, 20, 20, "\u2139", "gbPrintXS"},
         {"gbCAD", 1112, 20, 308, 150, "Export 3D: CAD"},
         {"pbDXF", 1330, 140, 80, 20, "DXF Mesh", "gbCAD"},
@@ -353,7 +353,7 @@ TEST_F(LayoutTest, WideningAndHeighteningFollowTheLocks) {
     EXPECT_EQ(windowRect(w().gbCAD()), QRect(1312, 20, 308, 150));
     EXPECT_EQ(windowRect(w().gbGridFile()), QRect(1312, 190, 308, 185));
     EXPECT_EQ(windowRect(w().Label1()), QRect(1500, 0, 120, 20));
-    EXPECT_EQ(windowRect(w().labPosition()), QRect(124, 25, 60, 20));
+    EXPECT_EQ(windowRect(w().labPosition()), QRect(124, 25, 65, 20));
     // The contents of a group box keep their place in it.
     EXPECT_EQ(windowRect(w().pbPrintFile()), QRect(1453, 800, 140, 20));
     EXPECT_EQ(windowRect(w().udGridX()), QRect(1519, 214, 7, 23));

@@ -448,6 +448,41 @@ TEST_F(ShorterDesignTest, IntervalStaysPositiveOnAHullTooShortForTheStep) {
     EXPECT_EQ(w().numberXS, 1);
 }
 
+// On designs of 10 m and longer every label of the location specifier shows its longest value
+// whole. The arrows and clicks reach at most station "Length" - 1 and a spacing of 1000 mm.
+class LongDesignTest : public LocationTest {
+  protected:
+    void SetUp() override {
+        LocationTest::SetUp();
+        length_ = App::Kavra.KD["Length"];
+    }
+    void TearDown() override {
+        App::Kavra.KD["Length"] = length_;
+        LocationTest::TearDown();
+    }
+    nlohmann::ordered_json length_;
+};
+
+TEST_F(LongDesignTest, LabelsShowTheLongestValuesWhole) {
+    for (const int64_t length : {10000, 19999, 20000}) {
+        App::Kavra.KD["Length"] = length;
+        const int64_t last = length - 1;
+        w().iPositionX = last;
+        // One station at the end, then the seven that list without an ellipsis.
+        for (const int64_t start : {last, last - 6 * 1000}) {
+            span(start, last, 1000);
+            for (QLabel* label : std::vector<QLabel*>{
+                     w().labPosition(), w().labPosImperial(), w().labStartVal(), w().labEndVal(),
+                     w().labIntervalVal(), w().labPositionsSelected()}) {
+                const QFontMetrics metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
+                    << label->objectName().toStdString() << " \"" << text(label) << "\" of a "
+                    << length << " mm design";
+            }
+        }
+    }
+}
+
 // --- View choice -----------------------------------------------------------------------------
 
 TEST_F(LocationTest, SwitchingTheViewRedrawsOnlyTheOutlines) {

@@ -222,7 +222,9 @@ void winMain::_CreateControls0() {
 
     labAsk* labPos = helpLabel("labPosition", "position", Qt::AlignRight, 3);
     labPos->setToolTip("Current Location");
-    place(labPos, window, {124, 25, 60, 20}, L | T, 23);
+    // Wide enough for "19999 mm", the last station of the longest design, in the font the set-up
+    // installs, short of the arrows.
+    place(labPos, window, {124, 25, 65, 20}, L | T, 23);
 
     auto* udPos = arrows<UpDownArrows>("udPosition");
     place(udPos, window, {192, 25, 13, 23}, L | T, 24);
@@ -250,8 +252,9 @@ void winMain::_CreateControls0() {
     place(helpLabel("labEnd", "End", Qt::AlignHCenter, 5), window, {508, 0, 60, 20}, L | T, 31);
     place(helpLabel("labInterval", "Interval", Qt::AlignHCenter, 6), window, {618, 0, 60, 20},
           L | T, 32);
-    place(label("labStartVal", "S Val", Qt::AlignRight), window, {378, 25, 60, 20}, L | T, 33);
-    place(label("labEndVal", "E Val", Qt::AlignRight), window, {493, 25, 60, 20}, L | T, 34);
+    // Wide enough for "19999 mm", as the position, short of their arrows.
+    place(label("labStartVal", "S Val", Qt::AlignRight), window, {378, 25, 65, 20}, L | T, 33);
+    place(label("labEndVal", "E Val", Qt::AlignRight), window, {493, 25, 65, 20}, L | T, 34);
     place(label("labIntervalVal", "I Val", Qt::AlignRight), window, {603, 25, 60, 20}, L | T, 35);
 
     auto* udSt = arrows<UpDownArrows>("udStart");
@@ -342,10 +345,12 @@ void winMain::_CreateControls1() {
     place(helpPrint, inPrint, {1393, 391, 25, 22}, L | T | R, 5);
     connect(helpPrint, &QPushButton::clicked, this, [this] { pbHelpPrintXS_Pressed(); });
 
-    place(helpLabel("labPositionsSelected", "Position List", {}, 11), inPrint, {685, 406, 360, 20},
+    // Wide enough for seven stations of five digits (seven are listed whole) in the font the
+    // set-up installs; the count beside it keeps its distance.
+    place(helpLabel("labPositionsSelected", "Position List", {}, 11), inPrint, {685, 406, 410, 20},
           T | R, 6);
-    place(label("labNumSliceVal", "0", Qt::AlignLeft), inPrint, {1180, 407, 50, 20}, T | R, 7);
-    place(label("labNumSlice", "# Cross-Sections", Qt::AlignRight), inPrint, {1060, 407, 110, 20},
+    place(label("labNumSliceVal", "0", Qt::AlignLeft), inPrint, {1230, 407, 50, 20}, T | R, 7);
+    place(label("labNumSlice", "# Cross-Sections", Qt::AlignRight), inPrint, {1110, 407, 110, 20},
           T | R, 8);
 
     auto* info = named(new labInfo(), "labInfoPrintParameter");
