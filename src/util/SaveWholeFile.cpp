@@ -5,7 +5,10 @@
 
 bool saveWholeFile(const std::string& path, std::string_view bytes) {
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write the disk cuts short (full, or past a size limit) shows in the
+    // count written: a buffered text is flushed at commit, which keeps the part that was written
+    // and reports success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "diagnostics/Dbug.h"
 #include "support/TestEnvironment.h"
@@ -159,6 +161,43 @@ TEST_F(TextFileWriting, FreeFileNames) {
         EXPECT_EQ(FileTools::FreeFileName(folder + "/", name), free) << name;
     }
     EXPECT_EQ(FileTools::FreeFileName(home() + "/Missing", "Taken.txt"), "Taken.txt");
+}
+
+// A disk that takes only a few bytes into any file, for the life of the object: a write beyond
+// them fails as on a full disk (the signal such a write raises is ignored meanwhile).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A write that the disk cuts short fails: it leaves nothing, neither the part written nor an
+// empty file under the name, and says so once.
+TEST_F(TextFileWriting, AWriteThatFailsLeavesNoFile) {
+    makeFolder(desktop());
+    {
+        const FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(
+            FileTools::StringToNewFile("more than four bytes", "Plan", "Desktop", 0, ".txt"));
+    }
+    EXPECT_TRUE(listFolder(desktop()).empty());
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{
+                  "Somehow unable to create the Plan.txt file. Method: StringToFile"});
 }
 
 // A file that cannot be written, here because a file stands where its folder would be: the
