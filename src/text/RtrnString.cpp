@@ -102,6 +102,13 @@ std::string CorrectFileName(const std::string& name, const std::string& extensio
     });
 }
 
+std::string FileNameExtension(const std::string& name) {
+    return guarded(where::moduleMethod("RtrnString", "FileNameExtension"), [&] {
+        const std::u32string points = toCodePoints(name);
+        return toUtf8(points.substr(points.size() - trailingExtensionLength(points)));
+    });
+}
+
 std::string rsOnlyFileName(const std::string& path) {
     return guarded(where::moduleMethod("RtrnString", "rsOnlyFileName"), [&] {
         const std::size_t slash = path.rfind('/');

@@ -17,6 +17,9 @@ std::string CorrectFileName(const std::string& name, int64_t maxLength);
 // is cleaned and shortened so that name + extension fits, and the extension is never cut.
 std::string CorrectFileName(const std::string& name, const std::string& extension,
                             int64_t maxLength);
+// The trailing extension of a file name by that rule, with its "." ("" when it has none):
+// "Sea_1.25.xyz" has ".xyz", "Sea_1.25" and "v1.0_final" have none.
+std::string FileNameExtension(const std::string& name);
 
 // The last "/"-separated element of a path ("" for a path ending in "/").
 std::string rsOnlyFileName(const std::string& path);

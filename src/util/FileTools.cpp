@@ -126,13 +126,6 @@ std::string withoutLastExtension(const std::string& fileName) {
     return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
 }
 
-// The name with the counter's suffix before its extension, within the name limit.
-std::string numberedName(const std::string& fileName, int64_t counter) {
-    const std::string stem = withoutLastExtension(fileName);
-    return RtrnString::CorrectFileName(
-        stem, "_" + std::to_string(counter) + fileName.substr(stem.size()), kMaxFileNameLength);
-}
-
 void showAndLog(const std::string& message) {
     services().messageBox(message);
     services().systemLog(message);
@@ -193,9 +186,21 @@ std::string FreeFileName(const std::string& folder, const std::string& fileName)
     const std::string folderPath = PathFolderEndSlash(folder);
     std::string name = fileName;
     for (int64_t counter = 2; exists(folderPath + name); ++counter) {
-        name = numberedName(fileName, counter);
+        name = NumberedFileName(fileName, counter);
     }
     return name;
+}
+
+std::string NumberedFileName(const std::string& fileName, int64_t attempt) {
+    if (attempt <= 1) {
+        return fileName;
+    }
+    // An extension is at most six characters and the number at most twenty, so both always fit
+    // within the limit: the stem alone gives way.
+    const std::string extension = RtrnString::FileNameExtension(fileName);
+    const std::string stem = fileName.substr(0, fileName.size() - extension.size());
+    return RtrnString::CorrectFileName(stem, "_" + std::to_string(attempt) + extension,
+                                       kMaxFileNameLength);
 }
 
 bool StringToFileItem(const std::string& text, const std::string& fileName,

@@ -29,11 +29,15 @@ std::optional<std::string> StringToNewFile(const std::string& text, const std::s
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension);
 
-// The first name under which nothing stands in the folder: the name itself, else the name with
-// "_2", "_3", … before its extension (from its last "."; a name whose only "." leads has none).
-// A name that would grow beyond 50 characters loses characters from the end of its stem, never
-// from the suffix or the extension.
+// The first name under which nothing stands in the folder: the name itself, else its numbered
+// names in turn (NumberedFileName).
 std::string FreeFileName(const std::string& folder, const std::string& fileName);
+
+// The name of the given attempt at a new file: the name itself for 1, else the name with
+// "_<attempt>" before its extension (RtrnString::FileNameExtension: "Sea_1.25.xyz" gives
+// "Sea_1.25_2.xyz", "v1.0_final" gives "v1.0_final_2"). A name that would grow beyond 50
+// characters loses characters from the end of its stem, never the number or the extension.
+std::string NumberedFileName(const std::string& fileName, int64_t attempt);
 
 // Writes text into the named file of a folder (".txt" added unless the name ends with it). No
 // folder (one that could not be made) fails like a file that cannot be written, with its one

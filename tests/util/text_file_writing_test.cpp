@@ -130,6 +130,45 @@ TEST_F(TextFileWriting, AnExistingFileIsNeverReplaced) {
     EXPECT_TRUE(svc().messages.empty());
 }
 
+// The name of each attempt at a new file: "_<n>" before the extension as the name cleaner counts
+// one (a "." and one to five letters or digits, at least one a letter), within 50 characters.
+TEST_F(TextFileWriting, NumberedFileNames) {
+    const std::string long50 = "250307_090504" + repeat('L', 33) + ".ply";  // 50 characters
+    const std::string longTail = repeat('S', 60) + "." + repeat('x', 48);
+    struct Case {
+        std::string name;
+        int64_t attempt;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Plan.txt", 1, "Plan.txt"},
+        {"Taken.txt", 2, "Taken_2.txt"},
+        {"Twice.txt", 3, "Twice_3.txt"},
+        {"NoExtension", 2, "NoExtension_2"},
+        {".hidden", 2, ".hidden_2"},
+        {"Sea_1.25.xyz", 2, "Sea_1.25_2.xyz"},
+        {"250307_090504Tern_Orig.dxf", 2, "250307_090504Tern_Orig_2.dxf"},
+        {"Boat.tar.gz", 2, "Boat.tar_2.gz"},
+        // No extension by that rule: the number goes at the end.
+        {"v1.0_final", 2, "v1.0_final_2"},
+        {"Sea_1.25", 2, "Sea_1.25_2"},
+        {"Plan.backup", 2, "Plan.backup_2"},
+        // Within 50 characters the stem gives way, never the number or the extension.
+        {long50, 2, "250307_090504" + repeat('L', 31) + "_2.ply"},
+        {long50, 10, "250307_090504" + repeat('L', 30) + "_10.ply"},
+        {repeat('S', 60) + ".ply", 2, repeat('S', 44) + "_2.ply"},
+        // A long tail after the last "." is no extension: the number is never cut off, so the
+        // names of successive attempts differ and the search ends.
+        {longTail, 2, repeat('S', 48) + "_2"},
+        {longTail, 3, repeat('S', 48) + "_3"},
+        {"P." + repeat('x', 48), 2, "P." + repeat('x', 46) + "_2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileTools::NumberedFileName(c.name, c.attempt), c.expected)
+            << c.name << " attempt " << c.attempt;
+    }
+}
+
 TEST_F(TextFileWriting, FreeFileNames) {
     const std::string folder = home() + "/Free";
     const std::string long50 = "250307_090504" + repeat('L', 33) + ".ply";  // 50 characters
