@@ -120,6 +120,24 @@ std::optional<std::string> writeOrReport(const std::string& text,
     return std::nullopt;
 }
 
+// Writes a new file under the first free numbered name; on failure tells it as writeOrReport
+// does, naming the last name tried.
+std::optional<std::string> writeNewOrReport(const std::string& text,
+                                            const std::optional<std::string>& folderPath,
+                                            const std::string& fileName, const char* method) {
+    std::string shownName = fileName;
+    if (folderPath && isUsableFileName(fileName)) {
+        const NewFile::Outcome outcome =
+            FileTools::WriteNewNumberedFile(*folderPath, fileName, text);
+        if (outcome.written) {
+            return outcome.path;
+        }
+        shownName = RtrnString::rsOnlyFileName(outcome.path);
+    }
+    reportUnwritten(shownName, method);
+    return std::nullopt;
+}
+
 // A file's name without its extension: up to its last "." (a leading "." starts no extension).
 std::string withoutLastExtension(const std::string& fileName) {
     const std::size_t dot = fileName.rfind('.');
@@ -168,27 +186,14 @@ std::optional<std::string> StringToNewFile(const std::string& text, const std::s
             const std::string folderPath =
                 PathFolderEndSlash(resolveFolderArgument(folderArgument));
             CreateAllFoldersInPath(folderPath);
-            return writeOrReport(text, folderPath,
-                                 FreeFileName(folderPath, cleanedFileName(stamp + name, extension)),
-                                 "StringToFile");
+            return writeNewOrReport(text, folderPath, cleanedFileName(stamp + name, extension),
+                                    "StringToFile");
         });
 }
 
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension) {
     return StringToNewFile(text, fileName, folder, dateStyle, extension).has_value();
-}
-
-std::string FreeFileName(const std::string& folder, const std::string& fileName) {
-    if (!isUsableFileName(fileName)) {
-        return fileName;  // no name to number: the write refuses it
-    }
-    const std::string folderPath = PathFolderEndSlash(folder);
-    std::string name = fileName;
-    for (int64_t counter = 2; exists(folderPath + name); ++counter) {
-        name = NumberedFileName(fileName, counter);
-    }
-    return name;
 }
 
 std::string NumberedFileName(const std::string& fileName, int64_t attempt) {
@@ -201,6 +206,12 @@ std::string NumberedFileName(const std::string& fileName, int64_t attempt) {
     const std::string stem = fileName.substr(0, fileName.size() - extension.size());
     return RtrnString::CorrectFileName(stem, "_" + std::to_string(attempt) + extension,
                                        kMaxFileNameLength);
+}
+
+NewFile::Outcome WriteNewNumberedFile(const std::string& folder, const std::string& fileName,
+                                      std::string_view text) {
+    return NewFile::Write(
+        folder, [&](int64_t attempt) { return NumberedFileName(fileName, attempt); }, text);
 }
 
 bool StringToFileItem(const std::string& text, const std::string& fileName,

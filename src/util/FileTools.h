@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Point.h"
+#include "util/NewFile.h"
 
 // Writing text files to the Desktop, Documents or a folder path, and providing folders.
 // Folders are full paths without a final "/"; "no folder" is std::nullopt. Every writer tells
-// whether it wrote: files go through QSaveFile, so a failed write leaves nothing under the final
-// name. Text is written as its UTF-8 bytes, unchanged, with no byte-order mark.
+// whether it wrote: files go through QSaveFile (SaveWholeFile), so a failed write leaves nothing
+// under the final name. Text is written as its UTF-8 bytes, unchanged, with no byte-order mark.
 namespace FileTools {
 
 // Writes text as a new file. folder: "Desktop", "Documents", "Desktop/<name>",
@@ -19,9 +21,10 @@ namespace FileTools {
 // (styles 1 to 21; none otherwise), the name and the extension (not added again when the name
 // already ends with it; a "." elsewhere in the name is part of the name), cleaned and cut to 50
 // characters before the extension. Stamps count seconds, so two files of one second would share
-// a name: an existing file is never replaced, the first free name is taken (FreeFileName). The
-// path written; on failure the note "Somehow unable to create the <name> file. Method:
-// StringToFile" goes to the debug data list and a message box, and nothing comes back.
+// a name: an existing file is never replaced, the first free numbered name is taken
+// (WriteNewNumberedFile). The path written; on failure the note "Somehow unable to create the
+// <name> file. Method: StringToFile" goes to the debug data list and a message box, and nothing
+// comes back.
 std::optional<std::string> StringToNewFile(const std::string& text, const std::string& fileName,
                                            const std::string& folder, int64_t dateStyle,
                                            const std::string& extension);
@@ -29,15 +32,17 @@ std::optional<std::string> StringToNewFile(const std::string& text, const std::s
 bool StringToFile(const std::string& text, const std::string& fileName, const std::string& folder,
                   int64_t dateStyle, const std::string& extension);
 
-// The first name under which nothing stands in the folder: the name itself, else its numbered
-// names in turn (NumberedFileName).
-std::string FreeFileName(const std::string& folder, const std::string& fileName);
-
 // The name of the given attempt at a new file: the name itself for 1, else the name with
 // "_<attempt>" before its extension (RtrnString::FileNameExtension: "Sea_1.25.xyz" gives
 // "Sea_1.25_2.xyz", "v1.0_final" gives "v1.0_final_2"). A name that would grow beyond 50
 // characters loses characters from the end of its stem, never the number or the extension.
 std::string NumberedFileName(const std::string& fileName, int64_t attempt);
+
+// Writes text as a new file in the folder under the name or, where anything stands under it,
+// the first numbered name (NumberedFileName) under which nothing does: NewFile::Write, which
+// takes each name by creating the file exclusively and never replaces a file.
+NewFile::Outcome WriteNewNumberedFile(const std::string& folder, const std::string& fileName,
+                                      std::string_view text);
 
 // Writes text into the named file of a folder (".txt" added unless the name ends with it). No
 // folder (one that could not be made) fails like a file that cannot be written, with its one

@@ -11,7 +11,7 @@
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
 #include "util/FileTools.h"
-#include "util/SaveWholeFile.h"
+#include "util/NewFile.h"
 
 namespace {
 
@@ -54,29 +54,28 @@ std::optional<std::string> targetFolder(const std::string& folder, const std::st
     return target;
 }
 
-// The first name in the folder that is not taken: base.txt, then base2.txt … base9.txt,
-// base010.txt …; every candidate cleaned and shortened before its counter and extension.
-std::string freeFileName(const std::string& folder, const std::string& base) {
-    std::string name = RtrnString::CorrectFileName(base, ".txt", kMaxArrayFileNameLength);
-    for (int64_t counter = 2; exists(folder + "/" + name); ++counter) {
-        name = RtrnString::CorrectFileName(base, counterText(counter) + ".txt",
-                                           kMaxArrayFileNameLength);
-    }
-    return name;
+// The name of an attempt at the file: base.txt, then base2.txt … base9.txt, base010.txt …; each
+// cleaned and shortened before its counter and extension.
+std::string attemptName(const std::string& base, int64_t attempt) {
+    return RtrnString::CorrectFileName(base, (attempt <= 1 ? "" : counterText(attempt)) + ".txt",
+                                       kMaxArrayFileNameLength);
 }
 
-// Writes the file; a file that cannot be written (its folder among the reasons) is noted in the
-// debug data list and told in one plain message naming it.
+// Writes the file under the first of those names that is free (NewFile::Write: an existing file
+// is never replaced); a file that cannot be written (its folder among the reasons) is noted in
+// the debug data list and told in one plain message naming it.
 bool writeArrayFile(const std::string& text, const std::string& name, bool stamp,
                     const std::string& folder, const std::string& subfolder,
                     const std::string& notePrefix) {
     const std::string base = (stamp ? RtrnDateString::AlphaDateTime(3) : "") + trimmed(name);
-    const std::optional<std::string> target = targetFolder(folder, subfolder);
-    const std::string fileName =
-        target ? freeFileName(*target, base)
-               : RtrnString::CorrectFileName(base, ".txt", kMaxArrayFileNameLength);
-    if (target && saveWholeFile(*target + "/" + fileName, text)) {
-        return true;
+    std::string fileName = attemptName(base, 1);
+    if (const std::optional<std::string> target = targetFolder(folder, subfolder)) {
+        const NewFile::Outcome outcome = NewFile::Write(
+            *target, [&](int64_t attempt) { return attemptName(base, attempt); }, text);
+        if (outcome.written) {
+            return true;
+        }
+        fileName = RtrnString::rsOnlyFileName(outcome.path);
     }
     const std::string note = notePrefix + "Somehow unable to create the " + fileName + " file";
     Dbug::DataAdd(note);

@@ -1,9 +1,11 @@
-// The DXF and PLY mesh writers and the vertex normals of the PLY file.
+// The DXF and PLY mesh writers and the vertex normals of the PLY file; where all three mesh
+// writers put their files.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "export/mesh/VertexNormals.h"
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
+#include "export/writers/MeshSTL.h"
 #include "support/TestEnvironment.h"
+#include "util/NewFile.h"
 
 namespace {
 
@@ -81,6 +85,54 @@ TEST_F(MeshWritersTest, WritersNeverReplaceAFile) {
                                   "250307_090504ply_Tern.tsv", "250307_090504ply_Tern_2.tsv"}));
     EXPECT_EQ(readFile(desktop() + "/250307VelmoraMeshCAD_tsv/250307_090504dxf_Tern_2.tsv"),
               MeshCAD::Dxf3DFaceText(kVertices, one, "KAYAK", 4));
+    EXPECT_TRUE(svc().messages.empty());
+}
+
+// Each writer as the export buttons call it, with the shift memo it is given.
+using MeshWriter =
+    std::function<std::optional<std::string>(const std::string& file, int64_t& memo)>;
+struct NamedWriter {
+    const char* what;
+    std::string extension;
+    MeshWriter write;
+};
+const std::vector<NamedWriter> kWriters = {
+    {"DXF", ".dxf",
+     [](const std::string& file, int64_t& memo) {
+         return MeshCAD::WriteDXF_3DFaceFromIndexedMesh(kVertices, kFaces, file, "KAYAK", memo);
+     }},
+    {"PLY", ".ply",
+     [](const std::string& file, int64_t& memo) {
+         return MeshCAD::WritePLY_TriangleMesh(kVertices, kFaces, file, true, 6, memo);
+     }},
+    {"STL", ".stl",
+     [](const std::string& file, int64_t& memo) {
+         std::string error;
+         return MeshCAD::WriteSTL_TriangleMesh_ASCII(kVertices, kFaces, file, 6, "STL_Mesh", error,
+                                                     memo);
+     }},
+};
+
+// Another program makes the very name in the instant between its choice and the write: that file
+// is left as it is, and the writer's goes under the next number.
+TEST_F(MeshWritersTest, ANameMadeAfterItWasChosenIsNotReplaced) {
+    bool armed = false;
+    NewFile::seam::beforeCreating = [&](const std::string& path) {
+        if (armed) {
+            armed = false;
+            writeFile(path, "theirs");
+        }
+    };
+    QDir().mkpath(QString::fromStdString(desktop()));
+    for (const NamedWriter& w : kWriters) {
+        const std::string file = desktop() + "/250307_090504Tern" + w.extension;
+        int64_t memo = 1;
+        armed = true;
+        const auto written = w.write(file, memo);
+        EXPECT_EQ(written, desktop() + "/250307_090504Tern_2" + w.extension) << w.what;
+        EXPECT_EQ(readFile(file), "theirs") << w.what;
+        EXPECT_NE(readFile(desktop() + "/250307_090504Tern_2" + w.extension), "theirs") << w.what;
+    }
     EXPECT_TRUE(svc().messages.empty());
 }
 

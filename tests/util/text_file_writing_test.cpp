@@ -3,13 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
 #include "diagnostics/Dbug.h"
 #include "support/TestEnvironment.h"
 #include "text/RtrnDateString.h"
 #include "util/FileTools.h"
+#include "util/NewFile.h"
 
 namespace {
 
@@ -169,37 +172,77 @@ TEST_F(TextFileWriting, NumberedFileNames) {
     }
 }
 
-TEST_F(TextFileWriting, FreeFileNames) {
+// Whatever stands under a name keeps it: a file, a folder, a link to nothing.
+TEST_F(TextFileWriting, NewFilesTakeTheFirstFreeName) {
     const std::string folder = home() + "/Free";
-    const std::string long50 = "250307_090504" + repeat('L', 33) + ".ply";  // 50 characters
+    const std::string longTail = repeat('S', 60) + "." + repeat('x', 48);
     makeFolder(folder);
     for (const std::string& taken :
          {std::string("Taken.txt"), std::string("Twice.txt"), std::string("Twice_2.txt"),
-          std::string("NoExtension"), std::string(".hidden"), std::string("Sea_1.25.xyz"),
-          std::string("250307_090504Tern_Orig.dxf"), long50}) {
-        makeFile(folder + "/" + taken, "");
+          std::string(".hidden"), longTail, repeat('S', 50)}) {
+        makeFile(folder + "/" + taken, "theirs");
     }
     makeFolder(folder + "/Folder.txt");
     ASSERT_TRUE(QFile::link(QString::fromStdString(home() + "/nowhere"),
                             QString::fromStdString(folder + "/Dangling.txt")));
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Plan.txt", "Plan.txt"},
-        {"Taken.txt", "Taken_2.txt"},
-        {"Twice.txt", "Twice_3.txt"},
-        {"Folder.txt", "Folder_2.txt"},      // a folder of that name is in the way
-        {"Dangling.txt", "Dangling_2.txt"},  // so is a link to nothing
-        {"NoExtension", "NoExtension_2"},
-        {".hidden", ".hidden_2"},
-        {"Sea_1.25.xyz", "Sea_1.25_2.xyz"},
-        {"250307_090504Tern_Orig.dxf", "250307_090504Tern_Orig_2.dxf"},
-        // Within 50 characters: the stem gives way, never the suffix or the extension.
-        {long50, "250307_090504" + repeat('L', 31) + "_2.ply"},
+        {"Plan.txt", "Plan.txt"},           {"Taken.txt", "Taken_2.txt"},
+        {"Twice.txt", "Twice_3.txt"},       {"Folder.txt", "Folder_2.txt"},
+        {"Dangling.txt", "Dangling_2.txt"}, {".hidden", ".hidden_2"},
+        {longTail, repeat('S', 48) + "_2"},
     };
-    for (const auto& [name, free] : cases) {
-        EXPECT_EQ(FileTools::FreeFileName(folder, name), free) << name;
-        EXPECT_EQ(FileTools::FreeFileName(folder + "/", name), free) << name;
+    for (const auto& [name, written] : cases) {
+        const NewFile::Outcome outcome = FileTools::WriteNewNumberedFile(folder, name, "ours");
+        EXPECT_TRUE(outcome.written) << name;
+        EXPECT_EQ(outcome.path, folder + "/" + written) << name;
+        EXPECT_EQ(readFile(folder + "/" + written), "ours") << name;
     }
-    EXPECT_EQ(FileTools::FreeFileName(home() + "/Missing", "Taken.txt"), "Taken.txt");
+    EXPECT_EQ(FileTools::WriteNewNumberedFile(folder + "/", "Taken.txt", "ours").path,
+              folder + "/Taken_3.txt");
+    for (const std::string& taken :
+         {std::string("Taken.txt"), std::string("Twice.txt"), std::string("Twice_2.txt")}) {
+        EXPECT_EQ(readFile(folder + "/" + taken), "theirs") << taken;
+    }
+    const NewFile::Outcome missing =
+        FileTools::WriteNewNumberedFile(home() + "/Missing", "Taken.txt", "ours");
+    EXPECT_FALSE(missing.written);
+    EXPECT_EQ(missing.path, home() + "/Missing/Taken.txt");
+}
+
+// Another copy of the program, or a sync tool, makes the very name in the instant between its
+// choice and the write: that file is left as it is, and ours goes under the next number.
+TEST_F(TextFileWriting, ANameMadeAfterItWasChosenIsNotReplaced) {
+    bool armed = false;
+    NewFile::seam::beforeCreating = [&](const std::string& path) {
+        if (armed) {
+            armed = false;
+            makeFile(path, "theirs");
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> write;
+        std::string theirs, ours, ourText;
+    };
+    const std::vector<Case> cases = {
+        {"text file",
+         [] { return FileTools::StringToFile("ours", "Sea Wind", "Desktop", 4, ".ply"); },
+         desktop() + "/250307_090504Sea_Wind.ply", desktop() + "/250307_090504Sea_Wind_2.ply",
+         "ours"},
+        {"array file",
+         [] {
+             return FileTools::ArrayDoubleFolderDesktop({1.5}, "Tern", "Desktop", "", false, "");
+         },
+         desktop() + "/Tern.txt", desktop() + "/Tern2.txt", "1.5\n"},
+    };
+    makeFolder(desktop());
+    for (const Case& c : cases) {
+        armed = true;
+        EXPECT_TRUE(c.write()) << c.what;
+        EXPECT_EQ(readFile(c.theirs), "theirs") << c.what;
+        EXPECT_EQ(readFile(c.ours), c.ourText) << c.what;
+    }
+    EXPECT_TRUE(svc().messages.empty());
 }
 
 // A disk that takes only a few bytes into any file, for the life of the object: a write beyond

@@ -9,7 +9,6 @@
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
 #include "util/FileTools.h"
-#include "util/SaveWholeFile.h"
 
 namespace {
 constexpr std::size_t kStampLength = 13;
@@ -40,13 +39,17 @@ std::string OutOfRangeMessage(const BadIndex& bad) {
 std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
                                        std::string& errorText) {
     const std::size_t slash = path.rfind('/');
-    const std::string prefix = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string folder = prefix.empty() ? "." : prefix;
-    const std::string free = prefix + FileTools::FreeFileName(folder, path.substr(prefix.size()));
-    if (QDir().mkpath(QString::fromStdString(folder)) && saveWholeFile(free, text)) {
-        return free;
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (QDir().mkpath(QString::fromStdString(folder))) {
+        const NewFile::Outcome outcome = FileTools::WriteNewNumberedFile(folder, name, text);
+        if (outcome.written) {
+            return outcome.path;
+        }
+        errorText = "Could not create file: " + outcome.path;
+    } else {
+        errorText = "Could not create file: " + path;
     }
-    errorText = "Could not create file: " + free;
     return std::nullopt;
 }
 

@@ -22,10 +22,11 @@ std::optional<BadIndex> FirstIndexOutOfRange(const std::vector<Face3>& faces,
 // "Face <f> has idx<corner> out of range."
 std::string OutOfRangeMessage(const BadIndex& bad);
 
-// Writes the text as a new file, its folder made when missing: at the path or, where something
-// stands under that name already (an export of the same second), at the first free name beside
-// it (FileTools::FreeFileName). The path written; nothing, with the error text "Could not create
-// file: " and the path tried, when it cannot be written (no partial file is left).
+// Writes the text as a new file, its folder made when missing: at the path or, where anything
+// stands under that name already (an export of the same second, or a file another program made a
+// moment ago), at the first free numbered name beside it (FileTools::WriteNewNumberedFile, which
+// never replaces a file). The path written; nothing, with the error text "Could not create file: "
+// and the path last tried, when it cannot be written (no file is left).
 std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
                                        std::string& errorText);
 // SaveNewFile, a failure told in its one plain message.
