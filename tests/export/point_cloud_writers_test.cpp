@@ -305,6 +305,27 @@ TEST_F(PointCloudFilesTest, SecondFileOfTheSameSecondGoesBesideTheFirst) {
     EXPECT_TRUE(svc().messages.empty());
 }
 
+// A copy is named after the file it copies: the copy of the second file of a second carries its
+// "_2", even when the first file had no copy.
+TEST_F(PointCloudFilesTest, CopyIsNamedAfterTheFileWritten) {
+    using Writer = std::function<std::optional<std::string>(int64_t&)>;
+    const std::vector<std::pair<std::string, Writer>> writers = {
+        {".xyz", [](int64_t& memo) { return PointCloudXYZ::XYZ_FileCreate(kTwoPoints, memo); }},
+        {".ply",
+         [](int64_t& memo) { return PointCloudPLY::PLY_FileCreate(kTwoPoints, "c", memo); }},
+    };
+    for (const auto& [extension, write] : writers) {
+        int64_t noCopy = 1;
+        int64_t copy = 2;
+        EXPECT_EQ(write(noCopy), desktop() + "/250314_093015Sea_Wind" + extension);
+        EXPECT_EQ(write(copy), desktop() + "/250314_093015Sea_Wind_2" + extension);
+    }
+    EXPECT_EQ(listFolder(CopyFolder()),
+              (std::vector<std::string>{"250314_093015_plySea_Wind_2.tsv",
+                                        "250314_093015_xyzSea_Wind_2.tsv"}));
+    EXPECT_TRUE(svc().messages.empty());
+}
+
 // The main file is written, its copy cannot be (a file stands where the day's folder would be):
 // one plain message names the copy, and the main file still counts as written.
 TEST_F(PointCloudFilesTest, CopyThatCannotBeWrittenIsToldOnce) {

@@ -8,7 +8,8 @@
 #include "export/types3d/Face3.h"
 
 // What the mesh writers share: the index check made before any file is opened, writing a new
-// file, and the dated Desktop folder of the tab-separated copies.
+// file, and the names and the dated Desktop folder of the tab-separated copies (the point-cloud
+// writers name their copies by the same rule).
 namespace MeshWriterSupport {
 
 // The first face holding an index below 0 or not below the vertex count, and which corner
@@ -32,9 +33,10 @@ std::optional<std::string> SaveNewFile(const std::string& path, const std::strin
 // SaveNewFile, a failure told in its one plain message.
 std::optional<std::string> SaveNewFileOrTell(const std::string& path, const std::string& text);
 
-// The name a mesh file's tab-separated copy is given to the file helpers: the prefix ("ply_",
-// "stl_"), then the file's name without its 13-character stamp and its 4-character extension
-// (what there is of it, for a shorter name).
+// The name a tab-separated copy is given to the file helpers, after the file written (with its
+// "_2" where it has one): the prefix ("ply_", "stl_", "_xyz"), then the file's name without its
+// 13-character stamp and its 4-character extension (what there is of it, for a shorter name).
+// The mesh and the point-cloud writers share it.
 std::string CopyBaseName(const std::string& file, const std::string& prefix);
 
 // The Desktop folder of the day's mesh copies, YYMMDD + "VelmoraMeshCAD_tsv"; it is made when

@@ -2,6 +2,7 @@
 
 #include "design/OpenDesign.h"
 #include "export/writers/DecimalText.h"
+#include "export/writers/MeshWriterSupport.h"
 #include "text/RtrnDateString.h"
 #include "util/FileTools.h"
 
@@ -32,7 +33,7 @@ std::optional<std::string> WriteWithCopy(const std::string& text, const std::str
         // "Desktop/<folder>": made when missing, so a folder that cannot be made is told like
         // the copy that was meant for it.
         FileTools::StringToFile(
-            copyText(), copyPrefix + App::Kavra.rsValue("Name"),
+            copyText(), MeshWriterSupport::CopyBaseName(*written, copyPrefix),
             "Desktop/" + RtrnDateString::AlphaDateTime(1) + "VelmoraPointCloudCAD_tsv", 4, ".tsv");
     }
     return written;

@@ -16,9 +16,10 @@ namespace PointCloudFiles {
 // "Name" and the extension (the name cleaned and shortened; "_2", "_3", … before the extension
 // where an export of the same second stands). When that worked and the shift memo is 2, sets the
 // memo to 0 and writes the text that copyText makes into the day's Desktop folder
-// YYMMDD + "VelmoraPointCloudCAD_tsv", named by the stamp, the prefix, the design's "Name" and
-// ".tsv". The path of the main file written; nothing when it was not. Every failure has shown
-// its own one message.
+// YYMMDD + "VelmoraPointCloudCAD_tsv", named after the file written, its "_2" included
+// (MeshWriterSupport::CopyBaseName): the stamp, the prefix, the written name without its stamp
+// and extension, and ".tsv". The path of the main file written; nothing when it was not. Every
+// failure has shown its own one message.
 std::optional<std::string> WriteWithCopy(const std::string& text, const std::string& extension,
                                          const std::string& copyPrefix,
                                          const std::function<std::string()>& copyText,
