@@ -49,25 +49,35 @@ bool isOneLevelBelow(const std::string& folder) {
     return slashes == 1 || (slashes == 2 && folder.back() == '/');
 }
 
+// The special folder's path joined with a path below it; none when the system gives no such
+// folder (no Desktop, say): the file then has nowhere to go, rather than going to the root.
+std::optional<std::string> below(SpecialFolder special, const std::string& rest) {
+    const std::string base = services().specialFolder(special);
+    if (base.empty()) {
+        return std::nullopt;
+    }
+    return rest.empty() ? base : FileTools::PathFolderEndSlash(base) + rest;
+}
+
 // The folder path that a folder argument of StringToFile names.
-std::string resolveFolderArgument(const std::string& folder) {
+std::optional<std::string> resolveFolderArgument(const std::string& folder) {
     if (isOneLevelBelow(folder)) {
         if (folder.starts_with("Desktop/")) {
-            return FileTools::PathFolderEndSlash(desktopFolder()) + folder.substr(8);
+            return below(SpecialFolder::Desktop, folder.substr(8));
         }
         if (folder.starts_with("Documents/")) {
-            return FileTools::PathFolderEndSlash(documentsFolder()) + folder.substr(10);
+            return below(SpecialFolder::Documents, folder.substr(10));
         }
     }
     if (folder == "Desktop") {
-        return desktopFolder();
+        return below(SpecialFolder::Desktop, "");
     }
     if (folder == "Documents") {
-        return documentsFolder();
+        return below(SpecialFolder::Documents, "");
     }
     // A relative folder lies below the home folder, where its folders are created too.
     if (!folder.starts_with('/')) {
-        return FileTools::PathFolderEndSlash(homeFolder()) + folder;
+        return below(SpecialFolder::Home, folder);
     }
     return folder;
 }
@@ -183,9 +193,11 @@ std::optional<std::string> StringToNewFile(const std::string& text, const std::s
                     name = "SavedFile";
                 }
             }
-            const std::string folderPath =
-                PathFolderEndSlash(resolveFolderArgument(folderArgument));
-            CreateAllFoldersInPath(folderPath);
+            std::optional<std::string> folderPath = resolveFolderArgument(folderArgument);
+            if (folderPath) {
+                folderPath = PathFolderEndSlash(*folderPath);
+                CreateAllFoldersInPath(*folderPath);
+            }
             return writeNewOrReport(text, folderPath, cleanedFileName(stamp + name, extension),
                                     "StringToFile");
         });

@@ -22,9 +22,9 @@ namespace FileTools {
 // already ends with it; a "." elsewhere in the name is part of the name), cleaned and cut to 50
 // characters before the extension. Stamps count seconds, so two files of one second would share
 // a name: an existing file is never replaced, the first free numbered name is taken
-// (WriteNewNumberedFile). The path written; on failure the note "Somehow unable to create the
-// <name> file. Method: StringToFile" goes to the debug data list and a message box, and nothing
-// comes back.
+// (WriteNewNumberedFile). The path written; on failure (no Desktop or Documents folder among the
+// reasons) the note "Somehow unable to create the <name> file. Method: StringToFile" goes to the
+// debug data list and a message box, and nothing comes back.
 std::optional<std::string> StringToNewFile(const std::string& text, const std::string& fileName,
                                            const std::string& folder, int64_t dateStyle,
                                            const std::string& extension);

@@ -34,11 +34,10 @@ std::string counterText(int64_t counter) {
 }
 
 // The folder that receives the file: the standard folder, or its subfolder (created when
-// missing); none when either cannot be had (an unknown folder name, a folder that cannot be made).
+// missing); none when either cannot be had (an unknown folder name, one the system does not give,
+// a folder that cannot be made).
 std::optional<std::string> targetFolder(const std::string& folder, const std::string& subfolder) {
-    const std::optional<std::string> parent =
-        folder == "Desktop" ? std::optional(services().specialFolder(SpecialFolder::Desktop))
-                            : FileTools::rfiSpecialFolder(folder);
+    const std::optional<std::string> parent = FileTools::rfiSpecialFolder(folder);
     if (!parent) {
         return std::nullopt;
     }

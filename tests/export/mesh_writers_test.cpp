@@ -1,9 +1,10 @@
 // The DXF and PLY mesh writers and the vertex normals of the PLY file; where all three mesh
-// writers put their files.
+// writers put their files and copies.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -134,6 +135,28 @@ TEST_F(MeshWritersTest, ANameMadeAfterItWasChosenIsNotReplaced) {
         EXPECT_NE(readFile(desktop() + "/250307_090504Tern_2" + w.extension), "theirs") << w.what;
     }
     EXPECT_TRUE(svc().messages.empty());
+}
+
+// The file is written where it was asked for, but there is no Desktop folder for its copy: one
+// plain message names the copy, and no error report comes with it.
+TEST_F(MeshWritersTest, NoDesktopFolderForTheCopyIsToldOnce) {
+    svc().noDesktop = true;
+    const std::vector<std::string> messages = {
+        "Could not create file: 250307_090504dxf_Tern.tsv",
+        "Somehow unable to create the 250307_090504ply_Tern.tsv file. Method: StringToFile",
+        "Somehow unable to create the 250307_090504stl_Tern.tsv file. Method: StringToFile",
+    };
+    for (std::size_t i = 0; i < kWriters.size(); ++i) {
+        const std::string file = home() + "/Elsewhere/250307_090504Tern" + kWriters[i].extension;
+        int64_t memo = 2;
+        svc().messages.clear();
+        EXPECT_EQ(kWriters[i].write(file, memo), file) << kWriters[i].what;
+        EXPECT_EQ(memo, 0) << kWriters[i].what;
+        EXPECT_EQ(svc().messages, std::vector<std::string>{messages[i]}) << kWriters[i].what;
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Elsewhere"});
+    EXPECT_FALSE(QFileInfo::exists("/250307VelmoraMeshCAD_tsv"));
 }
 
 TEST_F(MeshWritersTest, DxfNumbersLayersAndEdgeCases) {

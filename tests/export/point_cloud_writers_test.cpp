@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -324,6 +325,21 @@ TEST_F(PointCloudFilesTest, CopyIsNamedAfterTheFileWritten) {
               (std::vector<std::string>{"250314_093015_plySea_Wind_2.tsv",
                                         "250314_093015_xyzSea_Wind_2.tsv"}));
     EXPECT_TRUE(svc().messages.empty());
+}
+
+// With no Desktop folder the file has nowhere to go: one plain message, nothing written
+// anywhere else, no copy, and no error report.
+TEST_F(PointCloudFilesTest, NoDesktopFolderIsToldOnce) {
+    svc().noDesktop = true;
+    int64_t memo = 2;
+    EXPECT_FALSE(PointCloudXYZ::XYZ_FileCreate(kTwoPoints, memo));
+    EXPECT_EQ(memo, 2);
+    EXPECT_EQ(svc().messages, std::vector<std::string>{"Somehow unable to create the "
+                                                       "250314_093015Sea_Wind.xyz file. Method: "
+                                                       "StringToFile"});
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_FALSE(QFileInfo::exists("/250314_093015Sea_Wind.xyz"));
+    EXPECT_TRUE(listFolder(home()).empty());
 }
 
 // The main file is written, its copy cannot be (a file stands where the day's folder would be):

@@ -24,7 +24,7 @@ std::string TestServices::specialFolder(SpecialFolder folder) {
         case SpecialFolder::Home:
             return homeFolder;
         case SpecialFolder::Desktop:
-            return homeFolder + "/Desktop";
+            return noDesktop ? std::string() : homeFolder + "/Desktop";
         case SpecialFolder::Documents:
             return homeFolder + "/Documents";
         case SpecialFolder::ApplicationData:

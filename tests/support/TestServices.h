@@ -71,6 +71,8 @@ class TestServices : public HeadlessServices {
     ScreenArea screen{0, 25, 1440, 875};
     // Desktop, Documents and the rest live below this folder (set it to a temporary one).
     std::string homeFolder = "/tmp/printvelmorix-test-home";
+    // When set, the system gives no Desktop folder (an empty path).
+    bool noDesktop = false;
     // Called with each window given to runModal, while it is shown; then the window is closed.
     std::function<void(QWidget&)> onModal;
     // When set, showErrorReport throws (to test the fallback).

@@ -282,6 +282,32 @@ TEST_F(TextFileWriting, AWriteThatFailsLeavesNoFile) {
                   "Somehow unable to create the Plan.txt file. Method: StringToFile"});
 }
 
+// With no Desktop folder a file meant for it has nowhere to go: one message, and nothing is
+// written anywhere else (the root folder least of all).
+TEST_F(TextFileWriting, NoDesktopFolderIsToldOnce) {
+    svc().noDesktop = true;
+    for (const std::string folder : {"Desktop", "Desktop/Copies"}) {
+        svc().messages.clear();
+        EXPECT_FALSE(FileTools::StringToNewFile("x", "NoDesktopPlan", folder, 4, ".txt")) << folder;
+        EXPECT_EQ(svc().messages,
+                  std::vector<std::string>{"Somehow unable to create the "
+                                           "250307_090504NoDesktopPlan.txt file. Method: "
+                                           "StringToFile"})
+            << folder;
+    }
+    svc().messages.clear();
+    EXPECT_FALSE(
+        FileTools::ArrayDoubleFolderDesktop({1.5}, "NoDesktopTern", "Desktop", "", false, ""));
+    EXPECT_EQ(svc().messages,
+              std::vector<std::string>{"ArrayDoubleFolderDesktop: Somehow unable to create the "
+                                       "NoDesktopTern.txt file"});
+    for (const char* stray : {"/250307_090504NoDesktopPlan.txt",
+                              "/Copies/250307_090504NoDesktopPlan.txt", "/NoDesktopTern.txt"}) {
+        EXPECT_FALSE(QFileInfo::exists(stray)) << stray;
+    }
+    EXPECT_TRUE(svc().errorReports.empty());
+}
+
 // A file that cannot be written, here because a file stands where its folder would be: the
 // folder is logged; the file gives the one message and its note, and no error report comes
 // with it.

@@ -6,6 +6,7 @@
 #include "export/writers/MeshWriterSupport.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Services.h"
 #include "text/RtrnString.h"
 
 namespace {
@@ -33,10 +34,14 @@ std::string copyName(const std::string& file) {
     return RtrnString::InsertString(swapped, "dxf_", kStampLength);
 }
 
+// Without a Desktop folder the copy has nowhere to go: the same one message, naming the copy.
 void writeCopy(const std::string& file, const std::string& text) {
     guarded(where::moduleMethod("MeshCAD", "WriteDXF_3DFaceFromIndexedMesh"), [&] {
-        MeshWriterSupport::SaveNewFileOrTell(
-            MeshWriterSupport::CopyFolderPath() + "/" + copyName(file), text);
+        if (const std::optional<std::string> folder = MeshWriterSupport::CopyFolderPath()) {
+            MeshWriterSupport::SaveNewFileOrTell(*folder + "/" + copyName(file), text);
+        } else {
+            services().messageBox("Could not create file: " + copyName(file));
+        }
     });
 }
 

@@ -23,8 +23,8 @@ std::string Dxf3DFaceText(const std::vector<Point3D>& points, const std::vector<
 // named like the written file with "dxf_" after the 13-character stamp and ".tsv" for ".dxf", in
 // the day's copy folder on the Desktop. No file (the copy included) when the file is missing or a
 // face index lies outside the points (reported as unexpected failures); a file or copy that
-// cannot be written is told by "Could not create file: <path>". The path of the DXF file
-// written; nothing when it was not.
+// cannot be written is told by "Could not create file: <path>" (the copy's name alone when there
+// is no Desktop folder). The path of the DXF file written; nothing when it was not.
 std::optional<std::string> WriteDXF_3DFaceFromIndexedMesh(const std::vector<Point3D>& points,
                                                           const std::vector<Face3>& faces,
                                                           const std::optional<std::string>& file,

@@ -132,7 +132,7 @@ std::optional<std::string> WritePLY_TriangleMesh(const std::vector<Point3D>& ver
             FileTools::StringToFile(
                 tabSeparatedCopy(vertices, faces, normals ? &*normals : nullptr, places),
                 MeshWriterSupport::CopyBaseName(*written, "ply_"),
-                MeshWriterSupport::CopyFolderPath(), 4, ".tsv");
+                "Desktop/" + MeshWriterSupport::CopyFolderName(), 4, ".tsv");
         });
     }
     return written;

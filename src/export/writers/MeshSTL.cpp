@@ -44,7 +44,7 @@ void writeCopy(const std::vector<Point3D>& vertices, const std::vector<Face3>& f
                const std::string& solidName, const std::string& file) {
     FileTools::StringToFile(MeshCAD::StlMeshText(vertices, faces, decimals, solidName, '\t'),
                             MeshWriterSupport::CopyBaseName(file, "stl_"),
-                            MeshWriterSupport::CopyFolderPath(), 4, ".tsv");
+                            "Desktop/" + MeshWriterSupport::CopyFolderName(), 4, ".tsv");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
@@ -69,12 +68,16 @@ std::string CopyBaseName(const std::string& file, const std::string& prefix) {
     return prefix + name.substr(start, end - start);
 }
 
-std::string CopyFolderPath() {
+std::string CopyFolderName() {
+    return RtrnDateString::AlphaDateTime(1) + "VelmoraMeshCAD_tsv";
+}
+
+std::optional<std::string> CopyFolderPath() {
     const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
     if (desktop.empty()) {
-        throw NilObjectException("There is no Desktop folder for the copy.");
+        return std::nullopt;
     }
-    return desktop + "/" + RtrnDateString::AlphaDateTime(1) + "VelmoraMeshCAD_tsv";
+    return desktop + "/" + CopyFolderName();
 }
 
 }  // namespace MeshWriterSupport

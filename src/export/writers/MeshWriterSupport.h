@@ -39,8 +39,11 @@ std::optional<std::string> SaveNewFileOrTell(const std::string& path, const std:
 // The mesh and the point-cloud writers share it.
 std::string CopyBaseName(const std::string& file, const std::string& prefix);
 
-// The Desktop folder of the day's mesh copies, YYMMDD + "VelmoraMeshCAD_tsv"; it is made when
-// a copy is written into it, so that a folder that cannot be made is told like the copy.
-std::string CopyFolderPath();
+// The day's folder of the mesh copies on the Desktop, YYMMDD + "VelmoraMeshCAD_tsv". The file
+// helpers take it as "Desktop/" + this name: they make it when a copy is written into it and
+// tell a folder they cannot make, or a missing Desktop, like the copy.
+std::string CopyFolderName();
+// Its path; nothing when there is no Desktop folder.
+std::optional<std::string> CopyFolderPath();
 
 }  // namespace MeshWriterSupport

@@ -19,7 +19,7 @@ namespace PointCloudFiles {
 // YYMMDD + "VelmoraPointCloudCAD_tsv", named after the file written, its "_2" included
 // (MeshWriterSupport::CopyBaseName): the stamp, the prefix, the written name without its stamp
 // and extension, and ".tsv". The path of the main file written; nothing when it was not. Every
-// failure has shown its own one message.
+// failure (no Desktop folder among them) has shown its own one message.
 std::optional<std::string> WriteWithCopy(const std::string& text, const std::string& extension,
                                          const std::string& copyPrefix,
                                          const std::function<std::string()>& copyText,
