@@ -207,6 +207,11 @@ TEST_F(TextFileWriting, NewFilesTakeTheFirstFreeName) {
         FileTools::WriteNewNumberedFile(home() + "/Missing", "Taken.txt", "ours");
     EXPECT_FALSE(missing.written);
     EXPECT_EQ(missing.path, home() + "/Missing/Taken.txt");
+    // Names that run out (the one just tried comes again) end the search instead of looping.
+    const NewFile::Outcome stuck = NewFile::Write(
+        folder, [](int64_t) { return std::string("Taken.txt"); }, "ours");
+    EXPECT_FALSE(stuck.written);
+    EXPECT_EQ(stuck.path, folder + "/Taken.txt");
 }
 
 // Another copy of the program, or a sync tool, makes the very name in the instant between its
