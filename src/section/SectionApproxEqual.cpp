@@ -10,6 +10,7 @@
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
 #include "polyline/EqualSpacing.h"
+#include "section/HairlineLoops.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionParts.h"
 #include "text/RtrnDateString.h"
@@ -52,7 +53,8 @@ int64_t gapsBetween(const std::vector<PolylineG*>& parts) {
     return gaps;
 }
 
-// Resamples, rounds and joins the parts into the section, then closes it on the centre line.
+// Resamples, rounds and joins the parts into the section, closes it on the centre line and cuts
+// away its hairline loops.
 void joinResampled(PolylineG& section, const std::vector<PolylineG*>& parts, int64_t n) {
     std::vector<double> lengths;
     lengths.reserve(parts.size());
@@ -70,6 +72,8 @@ void joinResampled(PolylineG& section, const std::vector<PolylineG*>& parts, int
     }
     std::vector<Point>& nodes = section.nodes();
     nodes.push_back({0.0, MathRtrnDou::RoundDouble(nodes.back().Y, kDecimals)});
+    // After the rounding: rounding the nodes a cut moved could close the loop again.
+    HairlineLoops::Remove(nodes);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
+#include "section/HairlineLoops.h"
 #include "section/SectionDiagnostics.h"
 #include "section/SectionParts.h"
 
@@ -71,7 +72,14 @@ std::optional<PolylineG> SectionBuilder::CreateRtPoly(int64_t station) {
                 reportFailureOnce(p, SectionParts::UnsolvedUnderwater(p));
                 return std::nullopt;
             }
-            return joinParts();
+            PolylineG section = joinParts();
+            // At the ends of the hull every part meets on the stem's or the stern's point: the
+            // section there is the tip as built, not an outline with loops to cut.
+            if (p > 0 && p < Hy::DesignLength()) {
+                HairlineLoops::Remove(section.nodes());
+                SectionParts::RemoveIdenticalAdjacent(section.nodes());  // a cut can end on a node
+            }
+            return section;
         },
         std::nullopt);
 }

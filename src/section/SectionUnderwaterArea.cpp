@@ -1,5 +1,6 @@
 #include "section/SectionUnderwaterArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "hull/outline/XSMStationValues.h"
@@ -10,6 +11,8 @@ namespace SectionUnderwaterArea {
 
 namespace {
 
+constexpr int64_t kArcPoints = 32;
+
 // Where the edge from a to b crosses the waterline.
 Point onWaterline(const Point& a, const Point& b) {
     const double t = a.Y / (a.Y - b.Y);
@@ -18,6 +21,26 @@ Point onWaterline(const Point& a, const Point& b) {
 
 bool isArcType(int64_t type) {
     return (type >= 1 && type <= 5) || (type >= 7 && type <= 11);
+}
+
+// Compare, allowing a further difference of unseen mm² inside the underwater span.
+std::optional<AreaMismatch> compareWithin(const std::vector<Point>& section, int64_t station,
+                                          int64_t arcPoints, double unseen) {
+    AreaMismatch areas;
+    areas.drawn = Below(section);
+    double allowed = 1e-6;
+    if (XSM::station::InUnderwaterSpan(station)) {
+        const UWArea& rec = XSM::station::UnderwaterRecord(station);
+        areas.solved = UWXS::HeldArea(station).held;
+        allowed += 1e-6 * areas.solved + unseen;
+        if (isArcType(rec.bottomType)) {
+            allowed += UWXS::ArcSamplingLoss(rec.radius, rec.arshArcAngle, arcPoints - 1);
+        }
+    }
+    if (std::abs(areas.drawn - areas.solved) <= allowed) {
+        return std::nullopt;
+    }
+    return areas;
 }
 
 }  // namespace
@@ -54,23 +77,36 @@ double Below(const std::vector<Point>& section) {
     return std::abs(twice) / 2;
 }
 
+double WettedGirth(const std::vector<Point>& section) {
+    double girth = 0;
+    for (std::size_t i = 0; i + 1 < section.size(); ++i) {
+        Point a = section[i];
+        Point b = section[i + 1];
+        if (a.Y > 0 && b.Y > 0) {
+            continue;
+        }
+        if (a.Y > 0) {
+            a = onWaterline(a, b);
+        } else if (b.Y > 0) {
+            b = onWaterline(a, b);
+        }
+        girth += std::hypot(b.X - a.X, b.Y - a.Y);
+    }
+    return girth;
+}
+
 std::optional<AreaMismatch> Compare(const std::vector<Point>& section, int64_t station,
                                     int64_t arcPoints) {
-    AreaMismatch areas;
-    areas.drawn = Below(section);
-    double allowed = 1e-6;
-    if (XSM::station::InUnderwaterSpan(station)) {
-        const UWArea& rec = XSM::station::UnderwaterRecord(station);
-        areas.solved = UWXS::HeldArea(station).held;
-        allowed += 1e-6 * areas.solved;
-        if (isArcType(rec.bottomType)) {
-            allowed += UWXS::ArcSamplingLoss(rec.radius, rec.arshArcAngle, arcPoints - 1);
-        }
+    return compareWithin(section, station, arcPoints, 0);
+}
+
+std::optional<AreaMismatch> CompareUnseen(const std::vector<Point>& section, int64_t station) {
+    if (!XSM::station::InUnderwaterSpan(station)) {
+        return Compare(section, station);
     }
-    if (std::abs(areas.drawn - areas.solved) <= allowed) {
-        return std::nullopt;
-    }
-    return areas;
+    const double unseen = std::max(kUnseenDifference.areaFraction * UWXS::HeldArea(station).held,
+                                   kUnseenDifference.stripThickness * WettedGirth(section));
+    return compareWithin(section, station, kArcPoints, unseen);
 }
 
 }  // namespace SectionUnderwaterArea

@@ -26,4 +26,23 @@ struct AreaMismatch {
 std::optional<AreaMismatch> Compare(const std::vector<Point>& section, int64_t station,
                                     int64_t arcPoints = 32);
 
+// Where hull curves cross (a side that tumbles home past the seam), the side can dip a hair below
+// the waterline before it reaches the waterline point, and the drawn section then misses its
+// solved area by a few hundredths of a per cent. A builder cannot see a difference of up to 0.1 %
+// of the solved area (on the largest sections, a line's width all along the wetted girth), nor one
+// that spread along the wetted girth is thinner than half the 0.085 mm line a template is printed
+// with (the drawn outline then lies, on average, within the line printed for it): the larger of
+// the two is allowed.
+struct UnseenDifference {
+    double areaFraction;    // of the solved area
+    double stripThickness;  // mm, along the wetted girth
+};
+inline constexpr UnseenDifference kUnseenDifference{0.001, 0.0425};
+
+// The length of the section's outline below the waterline.
+double WettedGirth(const std::vector<Point>& section);
+
+// Compare, allowing the difference no builder can see.
+std::optional<AreaMismatch> CompareUnseen(const std::vector<Point>& section, int64_t station);
+
 }  // namespace SectionUnderwaterArea
