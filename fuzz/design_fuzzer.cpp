@@ -25,7 +25,7 @@
 #include "design/OpenDesign.h"
 #include "platform/core/ModuleState.h"
 #include "section/CurveCrossings.h"
-#include "section/DesignDryRun.h"
+#include "export/check/DesignDryRun.h"
 #include "section/SectionBuilder.h"
 #include "outputs/OutputSoundness.h"
 #include "support/TestServices.h"

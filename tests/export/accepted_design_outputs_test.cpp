@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design/DesignCheck.h"
-#include "section/DesignDryRun.h"
+#include "export/check/DesignDryRun.h"
 #include "outputs/OutputSoundness.h"
 #include "support/TestEnvironment.h"
 

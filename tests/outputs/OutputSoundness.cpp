@@ -20,6 +20,7 @@
 #include "hull/underwater/UWXSHeldArea.h"
 #include "outputs/ClosedMeshInvariants.h"
 #include "platform/core/TimedMessage.h"
+#include "section/CurveCrossings.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionShape.h"
 #include "section/SectionUnderwaterArea.h"
@@ -48,9 +49,6 @@ std::string at(int64_t station) {
 
 bool finite(double value) {
     return std::isfinite(value);
-}
-bool finite(const Point& p) {
-    return finite(p.X) && finite(p.Y);
 }
 bool finite(const Point3D& p) {
     return finite(p.X) && finite(p.Y) && finite(p.Z);
@@ -95,7 +93,19 @@ Problem_ section(SectionBuilder& builder, int64_t station, int64_t segments) {
     if (auto shape = end ? std::nullopt : SectionShape::Problem(nodes)) {
         return "the section at " + at(station) + ": " + *shape;
     }
-    if (auto mismatch = SectionUnderwaterArea::Compare(nodes, station)) {
+    const double seam = static_cast<double>(Hy::smS[static_cast<std::size_t>(station)]) / 100;
+    if (!end && nodes.back().Y >= seam) {
+        return "the section at " + at(station) + " has its keel (" +
+               std::to_string(nodes.back().Y) + " mm) above its seam (" + std::to_string(seam) +
+               " mm)";
+    }
+    // Where the waterline or the deck crosses the seam, the section may miss its solved area by
+    // what no builder sees, as the design check allows.
+    const bool curvesCross =
+        CurveCrossings::At(CurveCrossings::Kind::WaterlineOutsideSeam, station) ||
+        CurveCrossings::At(CurveCrossings::Kind::DeckBelowSeam, station);
+    if (auto mismatch = curvesCross ? SectionUnderwaterArea::CompareUnseen(nodes, station)
+                                    : SectionUnderwaterArea::Compare(nodes, station)) {
         return "the section at " + at(station) + " holds " + std::to_string(mismatch->drawn) +
                " mm2 below the waterline where the solved section holds " +
                std::to_string(mismatch->solved);

@@ -48,7 +48,7 @@ bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& poi
                 TimedMessage::Show("This may take several minutes to compute.", "Be Patient", false,
                                    7);
             }
-            const int64_t segments = facetNumRequested + 2;
+            const int64_t segments = HalfSectionSegments(facetNumRequested);
             for (int64_t station : stations) {
                 const std::shared_ptr<PolylineG> half = request.sections(station, segments);
                 if (!half) {
@@ -61,6 +61,10 @@ bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& poi
             return true;
         },
         false);
+}
+
+int64_t HalfSectionSegments(int64_t facetNumRequested) {
+    return facetNumRequested + 2;
 }
 
 bool AppendStationRing(std::vector<PolylineG>& rings, std::vector<Point3D>& points,

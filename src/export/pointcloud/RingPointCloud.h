@@ -33,6 +33,9 @@ struct Request {
 bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
                         const Request& request, int64_t& facetNumRequested);
 
+// The segments of a station's right half in a ring cloud whose kind asks for the given facets.
+int64_t HalfSectionSegments(int64_t facetNumRequested);
+
 // The steps of every ring cloud. Closes a station's right half with its mirror image into the
 // station's ring and appends the ring to rings and its points (x, station, y) to points; a half
 // of fewer than two nodes (a hull end) gives no ring and false.

@@ -62,9 +62,18 @@ bool appendStrips(AlternativeDXF::OpenMesh& mesh, int64_t ringSize,
 
 namespace AlternativeDXF {
 
+void PlaceStations(DXF& stations, int64_t detail) {
+    stations.AccuracyImplemented(detail);
+    stations.BulkheadPositionsGenerate(stations.bulkGap * 10);
+}
+
+int64_t SectionSegments(const DXF& stations) {
+    return 3 * stations.bulkSectionSegment + 1;
+}
+
 void StationRings(const DXF& stations, const RingPointCloud::SectionSource& sections,
                   std::vector<Point3D_Aray>& rings) {
-    const int64_t segments = 3 * stations.bulkSectionSegment + 1;
+    const int64_t segments = SectionSegments(stations);
     rings.reserve(rings.size() + stations.bulkLoc.size());
     for (int64_t station : stations.bulkLoc) {
         const std::shared_ptr<PolylineG> section = sections(station, segments);
@@ -120,8 +129,7 @@ std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
     return guarded(
         where::windowMethod("winMain", "DFX_PressedOrig"),
         [&]() -> std::optional<std::string> {
-            stations.AccuracyImplemented(detail);
-            stations.BulkheadPositionsGenerate(stations.bulkGap * 10);
+            PlaceStations(stations, detail);
             rings.clear();
             StationRings(stations, sections, rings);
             const Point3D bowApex{0, 0, App::Kavra.rdValue("SeamHtBow")};

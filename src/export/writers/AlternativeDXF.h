@@ -26,6 +26,13 @@ struct OpenMesh {
     std::vector<Triangle3_ix> triangles;
 };
 
+// Turns the detail slider's value into the station spacing and the section resolution of the
+// station object and fills its stations (bulkLoc).
+void PlaceStations(DXF& stations, int64_t detail);
+
+// The segments of every station's right-half section: 3 x bulkSectionSegment + 1.
+int64_t SectionSegments(const DXF& stations);
+
 // Appends one ring per station of bulkLoc, in its order: the points (x, station, y) of the
 // station's right-half section of 3 x bulkSectionSegment + 1 segments, every coordinate rounded
 // to 2 decimals. A section the source cannot give raises NilObjectException, the rings made

@@ -12,7 +12,7 @@
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "platform/core/Services.h"
-#include "section/DesignDryRun.h"
+#include "export/check/DesignDryRun.h"
 #include "ui/diagnostics/winShowArrayListBox.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/InstallHelpWindows.h"

@@ -10,10 +10,10 @@
 
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
+#include "export/check/DesignDryRun.h"
 #include "hull/curves/Hy.h"
 #include "hull/outline/XSM.h"
 #include "hull/underwater/UWXS.h"
-#include "section/DesignDryRun.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -107,36 +107,42 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
          "The deck profile turns back along the hull near station 0.49 mm: between the bow "
          "(\"SeamHtBow\" 330) and the deck point at 10 mm (430 mm high)" +
              steep},
-        {"a deck far below the seam near the stern, folding the section at the seam",
+        {"a deck far below the seam near the stern, folding the section at the seam, named "
+         "where the deck dips furthest of the stations whose sections fold",
          [](Json& d) { d["SeamHtStern"] = 250; },
-         "The deck lies below the seam at station 4927 mm (deck 187.3 mm, seam 242.07 mm above "
-         "the waterline), and there the outline crosses itself near 239.3 mm: the \"DeckPts\" "
-         "heights must stay above the seam of \"SeamHtBow\" (330), \"SeamHtStern\" (250) and "
-         "\"SeamAngleDeg\" (-8)."},
-        {"a seam tilted under the water", [](Json& d) { d["SeamAngleDeg"] = -45; },
-         "The seam lies at or below the waterline at station 1846 mm (-0.02 mm high): "
+         "The deck lies below the seam at station 4949 mm (deck 190.18 mm, seam 243.32 mm above "
+         "the waterline) so far that the section folds there: the outline crosses itself near "
+         "237.94 mm. Raise the \"DeckPts\" heights near that station or lower the seam of "
+         "\"SeamHtBow\" (330), \"SeamHtStern\" (250) and \"SeamAngleDeg\" (-8)."},
+        {"a seam tilted under the water, named where it lies deepest",
+         [](Json& d) { d["SeamAngleDeg"] = -45; },
+         "The seam lies at or below the waterline at station 3402 mm (-58.77 mm high): "
          "\"SeamHtBow\" (330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-45) must keep it "
          "above the water along the whole hull."},
-        {"a stem that rises above the seam", [](Json& d) { d["CP_HullBowY"] = 4000; },
-         "The hull profile rises above the seam at station 1 mm (profile 526.53 mm, seam 329.37 "
-         "mm high), and there the keel (526.53 mm) is not below the deck (332.7 mm): the control "
-         "points \"CP_HullBowY\" (4000) and \"CP_HullEnterY\" (90.6177) "
-         "must keep the stem below the seam of " +
+        {"a stem that rises above the seam, named where it rises most",
+         [](Json& d) { d["CP_HullBowY"] = 4000; },
+         "The hull profile rises above the seam at station 39 mm (profile 1898.24 mm, seam "
+         "326.63 mm high): the control points \"CP_HullBowY\" (4000) and \"CP_HullEnterY\" "
+         "(90.6177) must keep the stem below the seam of " +
              seam},
         {"a stern that rises above the seam", [](Json& d) { d["CP_HullLeaveY"] = 4000; },
-         "The hull profile rises above the seam at station 4967 mm (profile 549.74 mm, seam "
-         "175.05 mm high), and there the keel (549.74 mm) is not below the deck (204.65 mm): the "
-         "control points \"CP_HullLeaveY\" (4000) and \"CP_HullSternY\" "
+         "The hull profile rises above the seam at station 4976 mm (profile 1803.96 mm, seam "
+         "175.69 mm high): the control points \"CP_HullLeaveY\" (4000) and \"CP_HullSternY\" "
          "(90) must keep the stern below the seam of " +
              seam},
-        {"a seam far finer than the waterline near the stern, where the section cannot hold its "
-         "underwater area",
+        {"a stern 2 mm above the seam at its last stations, beyond the held band",
+         [](Json& d) { d["CP_HullSternY"] = 190; },
+         "The hull profile rises above the seam at station 4998 mm (profile 180.54 mm, seam "
+         "178.46 mm high): the control points \"CP_HullLeaveY\" (90) and \"CP_HullSternY\" "
+         "(190) must keep the stern below the seam of " +
+             seam},
+        {"a seam far finer than the waterline near the stern, where the section misses its "
+         "underwater area by 1.5 %",
          [](Json& d) { d["SW_S"] = 4; },
-         "The waterline is wider than the seam at station 3400 mm (half-breadths 247.58 and "
-         "228.57 mm), and there the section holds 23183.2 mm2 below the waterline where its "
-         "solved underwater section holds 23184.9 mm2: \"MaxWtrWth\" (530) and the \"WW_\" shape "
-         "values must keep it inside the seam of \"MaxSeamWth\" (580) and the \"SW_\" shape "
-         "values."},
+         "The waterline is wider than the seam at station 3933 mm (half-breadths 191.49 and "
+         "22 mm), and there the section holds 17090.3 mm2 below the waterline where its solved "
+         "underwater section holds 17343 mm2: \"MaxWtrWth\" (530) and the \"WW_\" shape values "
+         "must keep it inside the seam of \"MaxSeamWth\" (580) and the \"SW_\" shape values."},
         {"a keel that leaves the water later than the curve of areas (found by the fuzzer)",
          [](Json& d) { d["HP_B"] = 6; },
          "At station 231 mm the hull profile lies on the waterline, yet the curve of areas asks "
@@ -163,9 +169,12 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
 TEST_F(DesignDryRunTest, FailuresOfTheComputationItselfAreRefusedWithTheirFirstMessage) {
     const std::vector<Case> cases = {
         {"exit angles smoothed from before the bow", [](Json& d) { d["Enter"] = 1; },
-         "The side would leave the waterline at station 1 mm at 1.7857948065155838 rad from the "
-         "vertical: the exit angles cannot be smoothed between \"Enter\" (1), \"Leave\" (4966) "
-         "and the ends of the hull."},
+         "The side would leave the waterline at station 1 mm at 102.3 degrees from the vertical "
+         "and turn over: the exit angles there are blended from the side's slope above the water "
+         "at station 1 mm, and the seam and the hull profile turn that slope by 102.3 degrees "
+         "from station 0 mm to station 1 mm. Ease the hull profile (\"CP_HullBowY\" (165) and "
+         "\"CP_HullEnterY\" (90.6177)) or the seam (\"SeamHtBow\" (330), \"SeamHtStern\" (180) "
+         "and \"SeamAngleDeg\" (-8)) near \"Enter\" (1)."},
         {"a side kind no builder knows", [](Json& d) { d["SideType"] = 7; },
          "Building the section at station 0 mm fails: Unexpected result: winMain.CreateRtPoly"},
     };
@@ -203,8 +212,6 @@ TEST_F(DesignDryRunTest, CurvesThatMeetOrCrossWithoutHarmAreAccepted) {
          [](Json& d) { d["MaxWtrWth"] = 580; }, ""},
         {"a stem 0.65 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 335; }, ""},
         {"a stem 0.92 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 340; }, ""},
-        {"a stern 2 mm above the seam at its last stations, its sections still sound",
-         [](Json& d) { d["CP_HullSternY"] = 190; }, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c), std::nullopt) << c.what;
@@ -213,15 +220,31 @@ TEST_F(DesignDryRunTest, CurvesThatMeetOrCrossWithoutHarmAreAccepted) {
     EXPECT_TRUE(svc().errorReports.empty());
 }
 
-// A stem more than a millimetre above the seam is not held there: where its section turns over,
-// the design is refused, naming the control points.
-TEST_F(DesignDryRunTest, AStemMoreThanAMillimetreAboveTheSeamStaysTheDesignsFault) {
-    const Case c{"a stem 1.3 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 345; }, ""};
-    const std::optional<std::string> problem = problemOf(c);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_TRUE(problem->starts_with("The hull profile rises above the seam at station 1 mm"))
-        << *problem;
-    EXPECT_NE(problem->find("\"CP_HullBowY\" (345)"), std::string::npos) << *problem;
+// A stem or stern more than a millimetre above the seam is not held there: it would show a keel
+// above the seam, so the design is refused, naming the control points where it rises most.
+TEST_F(DesignDryRunTest, AProfileBeyondTheHeldBandIsRefusedWhereItRisesMost) {
+    const std::string seam =
+        " must keep the %s below the seam of \"SeamHtBow\" (330), \"SeamHtStern\" (180) and "
+        "\"SeamAngleDeg\" (-8).";
+    auto below = [&](const char* end) {
+        std::string text = seam;
+        text.replace(text.find("%s"), 2, end);
+        return text;
+    };
+    const std::vector<Case> cases = {
+        {"a stem 1.3 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 345; },
+         "The hull profile rises above the seam at station 2 mm (profile 330.61 mm, seam 329.29 "
+         "mm high): the control points \"CP_HullBowY\" (345) and \"CP_HullEnterY\" (90.6177)" +
+             below("stem")},
+        {"a stern up to 46 mm above the seam from 4458 mm on, with arrowhead sections",
+         [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; },
+         "The hull profile rises above the seam at station 4777 mm (profile 216.4 mm, seam 169.99 "
+         "mm high): the control points \"CP_HullLeaveY\" (90) and \"CP_HullSternY\" (301)" +
+             below("stern")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(problemOf(c), c.problem) << c.what;
+    }
 }
 
 // The fuzzer's measure of what the crossing checks alone refuse: the same run without them.

@@ -1,4 +1,4 @@
-#include "section/DesignDryRun.h"
+#include "export/check/DesignDryRun.h"
 
 #include <cmath>
 #include <memory>
@@ -6,11 +6,13 @@
 
 #include "design/ControlPointDefaults.h"
 #include "design/OpenDesign.h"
+#include "export/check/ExportSections.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/outline/XSM.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
+#include "hull/underwater/UWXSExitAngleSmooth.h"
 #include "hull/underwater/UWXSHeldArea.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
@@ -29,9 +31,6 @@ using Problem = std::optional<std::string>;
 using CurveCrossings::Kind;
 
 enum class Checks { All, BesidesCrossings };
-
-// Segments of the near-equally spaced sections of the coarsest and the finest closed mesh.
-constexpr int64_t kExportSegments[] = {14, 86};
 
 // Services that hold back every message and error report of the dry run and pass everything
 // else on to the services it stands in for.
@@ -200,77 +199,60 @@ std::string seamValues() {
 }
 
 // The seam must stand above the water at every station strictly between bow and stern (the
-// ends meet by construction): no section has a side below a seam under the water.
+// ends meet by construction): no section has a side below a seam under the water. Named where it
+// lies deepest.
 Problem seamProblem() {
-    for (int64_t p = 1; p < length(); ++p) {
-        if (CurveCrossings::At(Kind::SeamAtWater, p)) {
-            return "The seam lies at or below the waterline at station " + std::to_string(p) +
-                   " mm (" + hundredths(Hy::smS[static_cast<std::size_t>(p)]) +
-                   " mm high): " + seamValues() +
-                   " must keep it above the water along the whole hull.";
-        }
+    const CurveCrossings::Largest deepest = CurveCrossings::LargestOf(Kind::SeamAtWater);
+    if (deepest.station < 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return "The seam lies at or below the waterline at station " + std::to_string(deepest.station) +
+           " mm (" + hundredths(Hy::smS[static_cast<std::size_t>(deepest.station)]) +
+           " mm high): " + seamValues() + " must keep it above the water along the whole hull.";
 }
 
-// What a crossing of the curves at a station is, with the values that make it.
+// A stem or stern that meets the seam, or rises above it by at most the held band, was held just
+// below it with the hull curves; one that still rises above it would show a keel above the seam,
+// and the section there turns over or folds. Named where it rises most.
+Problem profileProblem() {
+    const CurveCrossings::Largest highest = CurveCrossings::LargestOf(Kind::ProfileAboveSeam);
+    if (highest.station < 0) {
+        return std::nullopt;
+    }
+    const int64_t p = highest.station;
+    const auto i = static_cast<std::size_t>(p);
+    const bool bow = p <= App::Kavra.riValue("Enter");
+    return "The hull profile rises above the seam at station " + std::to_string(p) +
+           " mm (profile " + hundredths(Hy::htHP[i]) + " mm, seam " + hundredths(Hy::smS[i]) +
+           " mm high): the control points " +
+           (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
+                : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
+           " must keep the " + (bow ? "stem" : "stern") + " below the seam of " + seamValues() +
+           ".";
+}
+
+// What a crossing of the curves at a station is, with the values that make it; shape says what is
+// wrong with the section there.
 std::string crossingText(Kind kind, int64_t p, const std::string& shape) {
     const auto i = static_cast<std::size_t>(p);
     const std::string at = " at station " + std::to_string(p) + " mm";
-    switch (kind) {
-        case Kind::ProfileAboveSeam: {
-            const bool bow = p <= App::Kavra.riValue("Enter");
-            return "The hull profile rises above the seam" + at + " (profile " +
-                   hundredths(Hy::htHP[i]) + " mm, seam " + hundredths(Hy::smS[i]) +
-                   " mm high), and there " + shape + ": the control points " +
-                   (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
-                        : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
-                   " must keep the " + (bow ? "stem" : "stern") + " below the seam of " +
-                   seamValues() + ".";
-        }
-        case Kind::WaterlineOutsideSeam:
-            return "The waterline is wider than the seam" + at + " (half-breadths " +
-                   hundredths(Hy::waL[i]) + " and " + hundredths(Hy::smB[i]) + " mm), and there " +
-                   shape + ": " + quotedValue("MaxWtrWth") +
-                   " and the \"WW_\" shape values must keep it inside the seam of " +
-                   quotedValue("MaxSeamWth") + " and the \"SW_\" shape values.";
-        case Kind::DeckBelowSeam:
-        default:
-            return "The deck lies below the seam" + at + " (deck " + hundredths(Hy::htDP[i]) +
-                   " mm, seam " + hundredths(Hy::smS[i]) + " mm above the waterline), and there " +
-                   shape + ": the \"DeckPts\" heights must stay above the seam of " + seamValues() +
-                   ".";
+    if (kind == Kind::WaterlineOutsideSeam) {
+        return "The waterline is wider than the seam" + at + " (half-breadths " +
+               hundredths(Hy::waL[i]) + " and " + hundredths(Hy::smB[i]) + " mm), and there " +
+               shape + ": " + quotedValue("MaxWtrWth") +
+               " and the \"WW_\" shape values must keep it inside the seam of " +
+               quotedValue("MaxSeamWth") + " and the \"SW_\" shape values.";
     }
+    return "The deck lies below the seam" + at + " (deck " + hundredths(Hy::htDP[i]) +
+           " mm, seam " + hundredths(Hy::smS[i]) + " mm above the waterline) so far that the " +
+           "section folds there: " + shape + ". Raise the \"DeckPts\" heights near that station " +
+           "or lower the seam of " + seamValues() + ".";
 }
 
-// The sections of a station at the resolutions the outputs use, each holding together: the
-// cached section of the view, the prints and the grid files (which must also hold the area of its
-// solved underwater section), and the near-equally spaced sections of the coarsest and the
-// finest closed mesh.
-Problem stationShapeProblem(SectionBuilder& builder, int64_t p) {
-    if (const std::optional<PolylineG> section = builder.CreateRtPoly(p)) {
-        if (Problem problem = SectionShape::Problem(section->nodes())) {
-            return problem;
-        }
-        if (auto mismatch = SectionUnderwaterArea::Compare(section->nodes(), p)) {
-            return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
-                   " mm2 below the waterline where its solved underwater section holds " +
-                   formatNumber(mismatch->solved, "0.#") + " mm2";
-        }
-    }
-    for (int64_t segments : kExportSegments) {
-        if (const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(p, segments)) {
-            if (Problem problem = SectionShape::Problem(spaced->nodes())) {
-                return problem;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-// The first kind of crossing at the station, in the order the messages name them.
-std::optional<Kind> firstCrossingAt(int64_t p) {
-    for (Kind kind : {Kind::ProfileAboveSeam, Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
+// The crossings the sections decide: a deck below the seam is a dished deck and a waterline
+// outside it a side that tumbles home, as long as the sections there hold together.
+std::optional<Kind> crossingAt(int64_t p) {
+    for (Kind kind : {Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
         if (CurveCrossings::At(kind, p)) {
             return kind;
         }
@@ -278,27 +260,104 @@ std::optional<Kind> firstCrossingAt(int64_t p) {
     return std::nullopt;
 }
 
-// Where two curves cross, the design stands as long as the sections there hold together: a deck
-// below the seam is a dished deck and a waterline outside it a side that tumbles home, and the
-// outputs show them as drawn. Where a section folds, turns over or strays from its underwater
-// area, the crossing is the design's fault, named with its values.
-Problem crossingsProblem(Scene& scene) {
-    SectionBuilder builder;
-    builder.CreateSlots(length());
-    for (int64_t p = 1; p < length(); ++p) {
-        const std::optional<Kind> kind = firstCrossingAt(p);
-        if (!kind) {
-            continue;
-        }
-        const Problem shape = stationShapeProblem(builder, p);
-        if (Problem notice = scene.FirstNotice()) {
-            return "Building the section at station " + std::to_string(p) + " mm fails: " + *notice;
-        }
-        if (shape) {
-            return crossingText(*kind, p, *shape);
-        }
+// The cached section of the view, the prints and the grid files: it must hold together and hold
+// the area of its solved underwater section, within what a builder cannot see.
+Problem cachedSectionProblem(SectionBuilder& builder, int64_t p) {
+    const std::optional<PolylineG> section = builder.CreateRtPoly(p);
+    if (!section) {
+        return std::nullopt;  // the builder has said why: the caller takes its notice
+    }
+    if (Problem problem = SectionShape::Problem(section->nodes())) {
+        return problem;
+    }
+    if (auto mismatch = SectionUnderwaterArea::CompareUnseen(section->nodes(), p)) {
+        return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
+               " mm2 below the waterline where its solved underwater section holds " +
+               formatNumber(mismatch->solved, "0.#") + " mm2";
     }
     return std::nullopt;
+}
+
+// A near-equally spaced section of the 3-D files must hold together.
+Problem spacedSectionProblem(int64_t p, int64_t segments) {
+    const std::shared_ptr<PolylineG> spaced = SectionBuilder::CreateRtPolyApproxEqual(p, segments);
+    if (!spaced) {
+        return std::nullopt;
+    }
+    if (Problem problem = SectionShape::Problem(spaced->nodes())) {
+        return *problem + " in the section of " + std::to_string(segments) +
+               " segments the 3-D files take";
+    }
+    return std::nullopt;
+}
+
+// The station whose section breaks where the curves cross most.
+class WorstCrossing {
+  public:
+    void Consider(int64_t p, Problem shape) {
+        if (!shape) {
+            return;
+        }
+        const Kind kind = *crossingAt(p);
+        const double amount = *CurveCrossings::At(kind, p);
+        if (!worst_ || amount > worst_->amount) {
+            worst_ = Fault{p, kind, amount, std::move(*shape)};
+        }
+    }
+    Problem Text() const {
+        return worst_ ? std::optional(crossingText(worst_->kind, worst_->station, worst_->shape))
+                      : std::nullopt;
+    }
+
+  private:
+    struct Fault {
+        int64_t station;
+        Kind kind;
+        double amount;
+        std::string shape;
+    };
+    std::optional<Fault> worst_;
+};
+
+Problem buildNotice(Scene& scene, int64_t p) {
+    if (Problem notice = scene.FirstNotice()) {
+        return "Building the section at station " + std::to_string(p) + " mm fails: " + *notice;
+    }
+    return std::nullopt;
+}
+
+// Where the waterline or the deck crosses the seam, every section an output takes there is built
+// (the cached section, and the spaced sections of every 3-D road at every detail that cuts that
+// station) and must hold together. A crossing whose sections break is the design's fault, named
+// with its values where the curves cross most.
+Problem crossingsProblem(Scene& scene) {
+    const int64_t last = length();
+    std::vector<bool> crossing(static_cast<std::size_t>(last + 1), false);
+    for (int64_t p = 1; p < last; ++p) {
+        crossing[static_cast<std::size_t>(p)] = crossingAt(p).has_value();
+    }
+    WorstCrossing worst;
+    SectionBuilder builder;
+    builder.CreateSlots(last);
+    for (int64_t p = 1; p < last; ++p) {
+        if (crossing[static_cast<std::size_t>(p)]) {
+            Problem shape = cachedSectionProblem(builder, p);
+            if (Problem notice = buildNotice(scene, p)) {
+                return notice;
+            }
+            worst.Consider(p, std::move(shape));
+        }
+    }
+    const auto taken = ExportSections::Taken(
+        [&](int64_t p) { return p > 0 && p < last && crossing[static_cast<std::size_t>(p)]; });
+    for (const ExportSections::Section& section : taken) {
+        Problem shape = spacedSectionProblem(section.station, section.segments);
+        if (Problem notice = buildNotice(scene, section.station)) {
+            return notice;
+        }
+        worst.Consider(section.station, std::move(shape));
+    }
+    return worst.Text();
 }
 
 Problem hullCurvesProblem(Scene& scene, Checks checks) {
@@ -320,18 +379,53 @@ Problem hullCurvesProblem(Scene& scene, Checks checks) {
     if (!tablesComplete()) {
         return std::string("Computing the hull curves of this design fails.");
     }
-    return checks == Checks::All ? seamProblem() : std::nullopt;
+    if (checks == Checks::BesidesCrossings) {
+        return std::nullopt;
+    }
+    if (Problem seam = seamProblem()) {
+        return seam;
+    }
+    return profileProblem();
 }
 
+std::string degrees(double radians) {
+    return formatNumber(radians / UW::kRightAngle * 90.0, "0.0") + " degrees";
+}
+
+// Where a side would leave the waterline at a right angle or more from the vertical, it turns over.
+// The solvers keep their angles well below that; only the blend near "Enter" or "Leave" can
+// overshoot, when the side's slope above the water (from the seam and the hull profile) changes
+// steeply at the blend's outer end. The message names that end and the curves that set it.
 Problem exitAngleProblem() {
-    for (std::size_t p = 0; p < UWXS::acUWA.size(); ++p) {
-        const double angle = UWXS::acUWA[p].exitAng;
-        if (!(std::abs(angle) < UW::kRightAngle)) {
-            return "The side would leave the waterline at station " + std::to_string(p) +
-                   " mm at " + plainText(angle) + " rad from the vertical: the exit angles " +
-                   "cannot be smoothed between " + quotedValue("Enter") + ", " +
-                   quotedValue("Leave") + " and the ends of the hull.";
+    const auto lastIndex = static_cast<int64_t>(UWXS::acUWA.size()) - 1;
+    for (int64_t p = 0; p <= lastIndex; ++p) {
+        const double angle = UWXS::acUWA[static_cast<std::size_t>(p)].exitAng;
+        if (std::abs(angle) < UW::kRightAngle) {
+            continue;
         }
+        const int64_t enter = App::Kavra.riValue("Enter");
+        const int64_t leave = App::Kavra.riValue("Leave");
+        const bool bow = p - enter < leave - p;
+        // Only the window's ends are read: its arms play no part here.
+        const UWXS::SmoothWindow window =
+            bow ? UWXS::BowWindow(enter, lastIndex, 0) : UWXS::SternWindow(leave, lastIndex, 0);
+        const int64_t outer = bow ? window.first : window.last;
+        const int64_t beyond = bow ? outer - 1 : outer + 1;
+        auto exitAt = [&](int64_t station) {
+            return UWXS::acUWA[static_cast<std::size_t>(std::clamp<int64_t>(station, 0, lastIndex))]
+                .exitAng;
+        };
+        return "The side would leave the waterline at station " + std::to_string(p) + " mm at " +
+               degrees(angle) + " from the vertical and turn over: the exit angles there are " +
+               "blended from the side's slope above the water at station " + std::to_string(outer) +
+               " mm, and the seam and the hull profile turn that slope " + "by " +
+               degrees(std::abs(exitAt(outer) - exitAt(beyond))) + " from station " +
+               std::to_string(beyond) + " mm to station " + std::to_string(outer) +
+               " mm. Ease the hull profile (" +
+               (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
+                    : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
+               ") or the seam (" + seamValues() + ") near " + quotedValue(bow ? "Enter" : "Leave") +
+               ".";
     }
     return std::nullopt;
 }
@@ -384,7 +478,10 @@ Problem sectionProblem(Scene& scene, SectionBuilder& builder, int64_t p) {
             return "The section at " + at + " has a point that is not a number.";
         }
     }
-    if (auto mismatch = SectionUnderwaterArea::Compare(section->nodes(), p)) {
+    // Where the curves cross, the crossings check has judged the area within what is unseen.
+    const auto mismatch = crossingAt(p) ? SectionUnderwaterArea::CompareUnseen(section->nodes(), p)
+                                        : SectionUnderwaterArea::Compare(section->nodes(), p);
+    if (mismatch) {
         return "The section drawn at " + at + " holds " + formatNumber(mismatch->drawn, "0") +
                " mm2 below the waterline where its solved underwater section holds " +
                formatNumber(mismatch->solved, "0") + " mm2.";
