@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <functional>
 
@@ -162,6 +163,29 @@ TEST_F(MeshExportTest, FileThatCannotBeWrittenIsToldOnceNotAnnounced) {
     }
     EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Desktop"});
     EXPECT_EQ(readFile(desktop()), "");
+}
+
+// With no Desktop folder a mesh file has nowhere to go: every mesh button gives one plain message
+// naming the file (by its name alone, as a copy is named), no error report, no announcement and
+// no file anywhere, neither in the root nor in the working folder; with Shift no copy is
+// attempted either.
+TEST_F(MeshExportTest, NoDesktopFolderIsToldOnce) {
+    svc().noDesktop = true;
+    svc().shift = true;
+    for (const Press& press : Presses()) {
+        svc().messages.clear();
+        svc().errorReports.clear();
+        press.press();
+        const std::string name = "250307_090504TessikX" + press.suffix;
+        EXPECT_EQ(svc().messages, std::vector<std::string>{"Could not create file: " + name})
+            << name;
+        EXPECT_TRUE(svc().errorReports.empty()) << name;
+        for (const std::string& stray : {"/" + name, name}) {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(stray))) << stray;
+        }
+    }
+    EXPECT_TRUE(listFolder(home()).empty());
+    EXPECT_FALSE(QFileInfo::exists("/250307VelmoraMeshCAD_tsv"));
 }
 
 // Two presses in one second (the clock stands still) keep both files; the second message names

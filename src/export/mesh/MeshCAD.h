@@ -37,8 +37,9 @@ using RingCloudFill =
 // lacks one; one that is not four characters long then gives nothing at once, with both arrays
 // untouched. Otherwise: the ring cloud of kind 2, the closed mesh into the two arrays
 // (BuildClosedMesh) and the Desktop path of the mesh file (MeshFilePath). Nothing when the ring
-// cloud could not be made, the builder refused it or the mesh failed its check (each told once),
-// so that no file is opened for a mesh that is not closed and outward.
+// cloud could not be made, the builder refused it, the mesh failed its check or there is no
+// Desktop folder (each told once), so that no file is opened for a mesh that is not closed and
+// outward or that has nowhere to go.
 std::optional<std::string> TriangleMeshCreate(const std::string& extension,
                                               std::vector<Point3D>& vertices,
                                               std::vector<Face3>& faces,
@@ -64,8 +65,10 @@ std::optional<std::string> ClosedMeshProblem(const std::vector<Point3D>& vertice
 void OrientComponentsOutward(const std::vector<Point3D>& vertices, std::vector<Face3>& faces);
 
 // The Desktop path of a mesh file: the style-4 stamp, the design's "Name" and the extension,
-// cleaned and shortened as the file helpers clean names (the extension is never cut).
-std::string MeshFilePath(const std::string& extension);
+// cleaned and shortened as the file helpers clean names (the extension is never cut). Nothing
+// when the system gives no Desktop folder, told once by "Could not create file: <name>" (the
+// file's name alone, as for a copy).
+std::optional<std::string> MeshFilePath(const std::string& extension);
 
 // --- The builder ---------------------------------------------------------------------------
 

@@ -4,7 +4,6 @@
 #include "design/OpenDesign.h"
 #include "export/mesh/MeshCAD.h"
 #include "platform/core/ErrorHandling.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
@@ -28,13 +27,18 @@ QString normalisedExtension(const std::string& extension) {
 
 namespace MeshCAD {
 
-std::string MeshFilePath(const std::string& extension) {
-    const std::string name = RtrnDateString::AlphaDateTime(4) + App::Kavra.rsValue("Name");
+// Without a Desktop folder the file has nowhere to go: that is a failed write, told in the
+// writers' plain message, not a fault for the error report.
+std::optional<std::string> MeshFilePath(const std::string& extension) {
+    const std::string name =
+        RtrnString::CorrectFileName(RtrnDateString::AlphaDateTime(4) + App::Kavra.rsValue("Name"),
+                                    extension, kMaxFileNameLength);
     const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
     if (desktop.empty()) {
-        throw NilObjectException("There is no Desktop folder for the mesh file.");
+        services().messageBox("Could not create file: " + name);
+        return std::nullopt;
     }
-    return desktop + "/" + RtrnString::CorrectFileName(name, extension, kMaxFileNameLength);
+    return desktop + "/" + name;
 }
 
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,

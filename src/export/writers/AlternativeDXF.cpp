@@ -141,7 +141,11 @@ std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
                 !KayakDXF_Tools::WriteDXF_With3DFaces(mesh->points, mesh->triangles, text)) {
                 return std::nullopt;
             }
-            return MeshWriterSupport::SaveNewFileOrTell(MeshCAD::MeshFilePath("_Orig.dxf"), text);
+            const std::optional<std::string> file = MeshCAD::MeshFilePath("_Orig.dxf");
+            if (!file) {
+                return std::nullopt;  // no Desktop folder, told once
+            }
+            return MeshWriterSupport::SaveNewFileOrTell(*file, text);
         },
         std::nullopt);
 }

@@ -52,7 +52,8 @@ std::optional<OpenMesh> BuildOpenMesh(const std::vector<Point3D_Aray>& rings,
 // file on the Desktop named by the style-4 stamp, the design's "Name" (cleaned as every file name
 // is) and "_Orig.dxf" ("_2", "_3", … before ".dxf" where an export of the same second stands).
 // The path of the file once it is completely written; nothing when the road stopped (every stop
-// has been told once; a file that cannot be written by "Could not create file: <path>").
+// has been told once; a file that cannot be written by "Could not create file: <path>", by its
+// name alone when there is no Desktop folder).
 std::optional<std::string> DFX_PressedOrig(DXF& stations, int64_t detail,
                                            const RingPointCloud::SectionSource& sections,
                                            std::vector<Point3D_Aray>& rings);

@@ -102,8 +102,13 @@ void winMain::DFX_Pressed() {
         if (!MeshCAD::BuildClosedMesh(cloud, vertices, faces)) {
             return;
         }
-        if (const auto written = MeshCAD::WriteDXF_3DFaceFromIndexedMesh(
-                vertices, faces, MeshCAD::MeshFilePath(".dxf"), "KAYAK", shiftKeyDown)) {
+        // Asked for here: the writer takes a missing file for a fault and would report it.
+        const std::optional<std::string> file = MeshCAD::MeshFilePath(".dxf");
+        if (!file) {
+            return;  // no Desktop folder, told once
+        }
+        if (const auto written = MeshCAD::WriteDXF_3DFaceFromIndexedMesh(vertices, faces, file,
+                                                                         "KAYAK", shiftKeyDown)) {
             services().messageBox(SavedFileMessage("Mesh DXF file on Desktop", *written));
         }
     });
