@@ -151,6 +151,49 @@ TEST_F(XsmSideTest, SponsonSideIgnoresHollowness) {
     EXPECT_EQ(XSM::sideSponsonDown->endPt1, up.endPt2);
 }
 
+// The sponson side's crossbar lies across the angle at its apex, along the outer bisector
+// (S - A) / |S - A| - (W - A) / |W - A|, which points towards the seam whichever way the side leans
+// and runs along the chord when the apex lies on it. The upper segment takes the end towards the
+// seam, the lower one the other, each a quarter of the apex-to-seam rise from the apex.
+TEST_F(XsmSideTest, SponsonCrossbarLiesAlongTheOuterBisectorItsUpperEndTowardsTheSeam) {
+    // Coordinates of a few hundred millimetres computed two ways.
+    constexpr double kRounding = 1e-9;
+    struct Row {
+        const char* what;
+        double seamBreadth;
+    };
+    const std::vector<Row> rows = {
+        {"flaring", 110},
+        {"the waterline a hundredth inside the seam", 100.01},
+        {"the seam straight above the waterline", 100},
+        {"the waterline a hundredth outside the seam", 99.99},
+        {"tumbling home", 90},
+    };
+    const auto unit = [](double x, double y) {
+        const double length = std::hypot(x, y);
+        return Point{x / length, y / length};
+    };
+    for (const Row& row : rows) {
+        SetStation(kInside, {row.seamBreadth, 150, 100, -100, 250});
+        Solved(kInside, 6, 0.3);
+        XSM::CalcSideSponsonBez(kInside);
+        const BezData& up = *XSM::sideSponsonUp;
+        const BezData& down = *XSM::sideSponsonDown;
+        const Point s{row.seamBreadth, 150};
+        const Point w{100, 0};
+        const Point a{w.X + 0.5 * (s.X - w.X), 90};
+        const Point toSeam = unit(s.X - a.X, s.Y - a.Y);
+        const Point toWater = unit(w.X - a.X, w.Y - a.Y);
+        const Point bar = unit(toSeam.X - toWater.X, toSeam.Y - toWater.Y);
+        const double halfLength = 0.25 * (s.Y - a.Y);
+        SCOPED_TRACE(row.what);
+        ExpectNear(up.endPt2, a, kRounding);
+        ExpectNear(up.controlPt2, {a.X + halfLength * bar.X, a.Y + halfLength * bar.Y}, kRounding);
+        ExpectNear(down.controlPt1, {a.X - halfLength * bar.X, a.Y - halfLength * bar.Y},
+                   kRounding);
+    }
+}
+
 // Near the ends of the hull the straight side is built for its own station, so that it starts at
 // the seam where the deck ends and ends where the bottom strip begins (built for a station 10 mm
 // further in, the section crossed itself). At the very ends the seam lies on the lower end point.

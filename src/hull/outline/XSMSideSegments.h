@@ -13,7 +13,8 @@ namespace XSM {
 void CalcSideHollowBez(int64_t p);
 
 // Side type 3: like the hollow side with the apex at 60 % of the rise and half the run
-// (sideSponsonUp, sideSponsonDown); reads no design value.
+// (sideSponsonUp, sideSponsonDown); reads no design value. The upper segment takes the crossbar's
+// end towards the seam, so that a waterline at or outside the seam gives an upright wall.
 void CalcSideSponsonBez(int64_t p);
 
 // Side type 2: one segment leaving the seam straight down and the lower end point along the exit
