@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the design fuzzer (clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # over the whole project) and runs it for a given time on a given number of processes, starting
-# from the sample and test designs. Not part of the tests.
+# from the sample and test designs and the designs at the edges of the hull curves in
+# fuzz/seeds. Not part of the tests.
 #
 #   bash scripts/fuzz.sh <seconds> <jobs>
 #
@@ -24,7 +25,7 @@ rm -rf build-fuzz/crossings
 mkdir -p build-fuzz/corpus build-fuzz/seeds build-fuzz/findings build-fuzz/logs \
     build-fuzz/crossings/sound build-fuzz/crossings/unsound build-fuzz/crossings/accepted
 cp "samples/Sample Kayak.txt" build-fuzz/seeds/sample.txt
-cp tests/data/design_*.txt build-fuzz/seeds/
+cp tests/data/design_*.txt fuzz/seeds/*.txt build-fuzz/seeds/
 rm -f build-fuzz/logs/fuzz-*.log
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
