@@ -1,12 +1,13 @@
 // The design fuzzer: every input is a design file's JSON text. The design check (with its dry
 // run) decides; an accepted design is then opened as start-up opens it and every output a builder
-// takes from it is built and checked (OutputSoundness): sections along the hull, the closed mesh
-// at three details, the ring and a coarse scattered point cloud, the three grid files. Anything a
-// builder would see go wrong is a finding: a message box, an error report, a value that is not a
-// number, a section that folds or does not hold the area the curve of areas asks, a mesh that is
-// not closed and outward, a grid file with a hole. Designs refused only where their hull curves
-// cross are built as well and recorded as sound or unsound. AddressSanitizer and
-// UndefinedBehaviorSanitizer watch all of it.
+// takes from it is built and checked: the sections at every station where its hull curves cross,
+// at every resolution the outputs take (CrossingSections), then sections along the hull, the
+// closed mesh at three details, the ring and a coarse scattered point cloud and the three grid
+// files (OutputSoundness). Anything a builder would see go wrong is a finding: a message box, an
+// error report, a value that is not a number, a section that folds or does not hold the area the
+// curve of areas asks, a mesh that is not closed and outward, a grid file with a hole. Designs
+// refused only where their hull curves cross are built as well and recorded as sound or unsound.
+// AddressSanitizer and UndefinedBehaviorSanitizer watch all of it.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,11 +24,12 @@
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
+#include "outputs/CrossingSections.h"
+#include "outputs/OutputSoundness.h"
 #include "platform/core/ModuleState.h"
 #include "section/CurveCrossings.h"
 #include "export/check/DesignDryRun.h"
 #include "section/SectionBuilder.h"
-#include "outputs/OutputSoundness.h"
 #include "support/TestServices.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -100,16 +102,26 @@ void file(const std::string& verdict, const std::string& report, const Json& des
         << report << design.dump(4) << "\n";
 }
 
+// The first fault of the open design's outputs: the sections where its curves cross first, at
+// every crossing station (a fold there may be a few millimetres wide), then every output.
+std::optional<std::string> outputProblem(uint64_t seed) {
+    if (std::optional<std::string> problem = CrossingSections::Problem(*recorded)) {
+        return "the sections where the curves cross, " + *problem;
+    }
+    return OutputSoundness::Problem(*recorded, seed);
+}
+
 // A design refused by the checks of where the hull curves cross, and by nothing else: its outputs
 // are built as if it had been accepted, and the verdict is filed under sound or unsound with how
-// far its curves cross. Those files show whether the checks refuse designs they need not.
-void recordRefusedForCrossings(const Json& design, uint64_t seed) {
+// far its curves cross and why the check refused it. Those files show whether the checks refuse
+// designs they need not.
+void recordRefusedForCrossings(const Json& design, const std::string& refusal, uint64_t seed) {
     OutputSoundness::OpenAsStartUp(design);
     std::optional<std::string> problem = OutputSoundness::Shown(*recorded, "the start-up");
     if (!problem) {
-        problem = OutputSoundness::Problem(*recorded, seed);
+        problem = outputProblem(seed);
     }
-    std::string report = crossingLines();
+    std::string report = crossingLines() + "refused\t" + refusal + "\n";
     if (problem) {
         report += "unsound\t" + *problem + "\n";
     }
@@ -205,20 +217,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     recorded->errorReports.clear();
     recorded->logLines.clear();
     resetModules();
-    const bool accepted = !DesignCheck::Problem(*design).has_value();
+    const std::optional<std::string> refusal = DesignCheck::Problem(*design);
     expectSilence("the design check", *design);
     const uint64_t seed = std::hash<std::string>{}(design->dump());
-    if (accepted) {
+    if (!refusal) {
         OutputSoundness::OpenAsStartUp(*design);
         expectSilence("the start-up", *design);
-        if (std::optional<std::string> problem = OutputSoundness::Problem(*recorded, seed)) {
+        if (std::optional<std::string> problem = outputProblem(seed)) {
             finding(*problem, *design);
         }
         if (const std::string crossings = crossingLines(); !crossings.empty()) {
             file("accepted", crossings, *design);  // accepted, curves crossing, outputs sound
         }
     } else if (refusedForCrossingsAlone(*design)) {
-        recordRefusedForCrossings(*design, seed);
+        recordRefusedForCrossings(*design, *refusal, seed);
     } else if (computable(*design)) {
         computeRefused(*design);  // messages expected; only the sanitizers judge
     }
