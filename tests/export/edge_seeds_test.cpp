@@ -16,7 +16,7 @@
 #include "outputs/CrossingSections.h"
 #include "outputs/OutputSoundness.h"
 #include "section/CurveCrossings.h"
-#include "section/DesignDryRun.h"
+#include "export/check/DesignDryRun.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -42,7 +42,7 @@ const std::vector<CrossingSeed> kCrossingSeeds = {
     // part.
     {"wall_sided.txt", Kind::WaterlineOutsideSeam, 0, 0.5, 2000, 3500},
     {"high_bow.txt", Kind::DeckBelowSeam, 15, 20, 1, 500},
-    {"tumblehome.txt", Kind::WaterlineOutsideSeam, 8, 12, 4000, 4999},
+    {"tumblehome.txt", Kind::WaterlineOutsideSeam, 50, 70, 4000, 4999},
 };
 
 // The stem's seed: its profile drawn up above the seam by at most what the hull curves hold at

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <set>
 
 #include "design/OpenDesign.h"
-#include "export/pointcloud/ColouredRingCloud.h"
-#include "export/pointcloud/MoirePointCloud.h"
-#include "export/pointcloud/ScatteredPointCloud.h"
-#include "export/stations/DXF.h"
-#include "export/stations/ExportStations.h"
+#include "export/check/ExportSections.h"
+#include "hull/curves/Hy.h"
 #include "outputs/OutputSoundness.h"
 #include "platform/core/NumberFormat.h"
 #include "section/CurveCrossings.h"
@@ -23,36 +19,6 @@ namespace CrossingSections {
 namespace {
 
 using Problem_ = std::optional<std::string>;
-
-constexpr int64_t kLeastDetail = 0;
-constexpr int64_t kMostDetail = 100;
-constexpr int64_t kPointCloudKind = 1;
-constexpr int64_t kMeshKind = 2;
-
-// A ring asks its section source for two segments more than its facet count
-// (RingPointCloud::FillRingPointCloud), the alternative DXF mesh for three times the station
-// object's section segments and one (AlternativeDXF::StationRings); neither rule has a function
-// of its own.
-int64_t ringSegments(int64_t detail, int64_t kind) {
-    return ExportStations::BulkheadGapFacetNum(detail, kind).facets + 2;
-}
-int64_t alternativeDxfSegments(int64_t detail) {
-    DXF stations;
-    stations.AccuracyImplemented(detail);
-    return 3 * stations.bulkSectionSegment + 1;
-}
-
-// The fewest and the most of one export over the slider's range.
-template <class Count>
-void addExtremes(std::set<int64_t>& counts, Count count) {
-    int64_t fewest = count(kLeastDetail);
-    int64_t most = fewest;
-    for (int64_t detail = kLeastDetail + 1; detail <= kMostDetail; ++detail) {
-        fewest = std::min(fewest, count(detail));
-        most = std::max(most, count(detail));
-    }
-    counts.insert({fewest, most});
-}
 
 bool crossesAt(int64_t station) {
     return std::any_of(
@@ -85,7 +51,12 @@ Problem_ cachedSection(SectionBuilder& builder, int64_t station) {
     if (Problem_ shape = SectionShape::Problem(nodes)) {
         return "the section: " + *shape;
     }
-    if (auto mismatch = SectionUnderwaterArea::Compare(nodes, station)) {
+    const double seam = static_cast<double>(Hy::smS[static_cast<std::size_t>(station)]) / 100;
+    if (nodes.back().Y >= seam) {
+        return "the section has its keel (" + formatNumber(nodes.back().Y, "0.##") +
+               " mm) above its seam (" + formatNumber(seam, "0.##") + " mm)";
+    }
+    if (auto mismatch = SectionUnderwaterArea::CompareUnseen(nodes, station)) {
         return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
                " mm2 below the waterline where the solved section holds " +
                formatNumber(mismatch->solved, "0.#") + " mm2";
@@ -107,20 +78,7 @@ Problem_ spacedSection(int64_t station, int64_t segments) {
     return std::nullopt;
 }
 
-Problem_ sectionsProblem(SectionBuilder& builder, int64_t station) {
-    if (Problem_ problem = cachedSection(builder, station)) {
-        return problem;
-    }
-    for (int64_t segments : SegmentCounts()) {
-        if (Problem_ problem = spacedSection(station, segments)) {
-            return problem;
-        }
-    }
-    return std::nullopt;
-}
-
-Problem_ stationProblem(TestServices& services, SectionBuilder& builder, int64_t station) {
-    Problem_ problem = sectionsProblem(builder, station);
+Problem_ named(TestServices& services, int64_t station, Problem_ problem) {
     if (!problem) {
         problem = OutputSoundness::Shown(services, "building the sections");
     }
@@ -131,23 +89,6 @@ Problem_ stationProblem(TestServices& services, SectionBuilder& builder, int64_t
 }
 
 }  // namespace
-
-const std::vector<int64_t>& SegmentCounts() {
-    static const std::vector<int64_t> counts = [] {
-        std::set<int64_t> all;
-        for (int64_t kind : {kPointCloudKind, kMeshKind}) {
-            addExtremes(all, [kind](int64_t detail) { return ringSegments(detail, kind); });
-        }
-        addExtremes(all, &ColouredRingCloud::SegmentCount);
-        addExtremes(all, [](int64_t detail) {
-            return ScatteredPointCloud::SliderDetailEffectsPtCloud(detail).rawSegments;
-        });
-        addExtremes(all, &alternativeDxfSegments);
-        all.insert(MoirePointCloud::kSegments);
-        return std::vector<int64_t>(all.begin(), all.end());
-    }();
-    return counts;
-}
 
 std::vector<int64_t> Stations() {
     std::vector<int64_t> stations;
@@ -170,7 +111,15 @@ std::optional<std::string> Problem(TestServices& services) {
     SectionBuilder builder;
     builder.CreateSlots(App::Kavra.riValue("Length"));
     for (int64_t station : stations) {
-        if (Problem_ problem = stationProblem(services, builder, station)) {
+        if (Problem_ problem = named(services, station, cachedSection(builder, station))) {
+            return problem;
+        }
+    }
+    const auto taken = ExportSections::Taken(
+        [&](int64_t p) { return std::binary_search(stations.begin(), stations.end(), p); });
+    for (const ExportSections::Section& section : taken) {
+        if (Problem_ problem = named(services, section.station,
+                                     spacedSection(section.station, section.segments))) {
             return problem;
         }
     }

@@ -16,6 +16,8 @@
 #include "export/pointcloud/ScatteredPointCloud.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
+#include "hull/outline/XSM.h"
+#include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSHeldArea.h"
 #include "outputs/ClosedMeshInvariants.h"
@@ -314,6 +316,13 @@ std::optional<std::string> Shown(TestServices& services, const std::string& wher
 }
 
 void OpenAsStartUp(const nlohmann::ordered_json& design) {
+    // A program opens one design; the hull tables of one opened before must not carry over (the
+    // hull profile, say, is filled again only when the length changes).
+    Hy::Reset();
+    Pyl::Reset();
+    HUWV::Reset();
+    UWXS::Reset();
+    XSM::Reset();
     App::Kavra = KayakInfo();
     App::Kavra.KD = design;
     ControlPointDefaults::AddMissing(App::Kavra.KD);

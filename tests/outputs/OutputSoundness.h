@@ -19,8 +19,9 @@ namespace OutputSoundness {
 // or "<where> reported: …"; nothing when there is none.
 std::optional<std::string> Shown(TestServices& services, const std::string& where);
 
-// Opens the design as start-up does: the record with the control points a loaded design
-// receives, the hull curves, and the underwater section of every station.
+// Opens the design as start-up does, in hull modules emptied of any design before: the record with
+// the control points a loaded design receives, the hull curves, and the underwater section of
+// every station.
 void OpenAsStartUp(const nlohmann::ordered_json& design);
 
 // Nothing when every output is sound; otherwise the first fault, naming the output: a message or
