@@ -21,7 +21,7 @@ struct Bound {
 // pixel at 300 dpi), so that the printed line covers it, and holds under 0.05 mm², below what the
 // grid files and the 3-D files resolve (0.1 mm): a builder can neither see nor saw it, whatever
 // its length. The loops seen where a side arrives at the waterline from below hold 0.0002 to
-// 0.016 mm²; real folds hold 0.5 mm² and more, and are a millimetre or more wide.
+// 0.016 mm²; real folds hold 0.5 mm² and more and are a fifth of a millimetre wide or more.
 inline constexpr Bound kHairlineLoop{0.05, 0.085};
 
 // The size of the loop that the outline makes between segment `first` and the later segment

@@ -1,7 +1,11 @@
-// Designs whose hull curves meet or cross by amounts no output shows: the design check accepts
-// them without a message, they open as start-up opens them, and every output a builder takes
-// from them is sound (the sections, the closed mesh at three details, the point clouds and the
-// grid files, each checked apart from the code that made it).
+// The design check opens a design exactly when the outputs a builder takes from it hold. Designs
+// whose hull curves meet or cross by amounts no output shows (loops and area differences below
+// what a builder can see among them) are accepted without a message, open as start-up opens them,
+// and give sound outputs: the sections (every one where the curves cross, at every resolution an
+// output takes there), the closed mesh at three details, the point clouds and the grid files,
+// each checked apart from the code that made it. Designs whose sections fold visibly, miss their
+// area by more, or whose keel rises above the seam beyond the held band are refused with one
+// message naming what to change, and opened all the same, their outputs show the fault.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +15,7 @@
 
 #include "design/DesignCheck.h"
 #include "export/check/DesignDryRun.h"
+#include "outputs/CrossingSections.h"
 #include "outputs/OutputSoundness.h"
 #include "support/TestEnvironment.h"
 
@@ -29,18 +34,26 @@ class AcceptedDesignOutputsTest : public ServicesTest {
         std::ifstream in(std::string(PV_TEST_DATA_DIR) + "/../../samples/Sample Kayak.txt");
         return Json::parse(in);
     }
-
-    // The check as start-up makes it, then the start-up road itself.
-    void open(const Json& design) {
+    static Json changed(const Example& example) {
+        Json design = sample();
+        example.change(design);
+        return design;
+    }
+    // The check as start-up makes it.
+    static std::optional<std::string> checked(const Json& design) {
         DesignCheck::InstallDryRun(&DesignDryRun::Problem);
-        ASSERT_EQ(DesignCheck::Problem(design), std::nullopt);
-        OutputSoundness::OpenAsStartUp(design);
-        ASSERT_TRUE(svc().messages.empty()) << svc().messages.front();
-        ASSERT_TRUE(svc().errorReports.empty());
+        return DesignCheck::Problem(design);
+    }
+    // Every output's first fault, the sections where the curves cross first.
+    std::optional<std::string> outputProblem() {
+        if (std::optional<std::string> problem = CrossingSections::Problem(svc())) {
+            return problem;
+        }
+        return OutputSoundness::Problem(svc(), 7);
     }
 };
 
-// The sample design changed once each, as the designs the check used to refuse were.
+// The sample design changed once or twice each, as the designs the check used to refuse were.
 TEST_F(AcceptedDesignOutputsTest, DesignsWhoseCurvesMeetOrCrossHarmlesslyGiveSoundOutputs) {
     const std::vector<Example> examples = {
         {"the sample itself", [](Json&) {}},
@@ -50,26 +63,69 @@ TEST_F(AcceptedDesignOutputsTest, DesignsWhoseCurvesMeetOrCrossHarmlesslyGiveSou
          [](Json& d) { d["SeamHtBow"] = 450; }},
         {"a wall-sided hull: the waterline up to 0.07 mm outside the seam",
          [](Json& d) { d["MaxWtrWth"] = 580, d["MaxSeamWth"] = 580; }},
+        {"a wall-sided hull with the sponson side, which runs down the wall",
+         [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 3; }},
         {"a stem 0.92 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 340; }},
+        {"a side tumbling home up to 60 mm past the seam near the stern: loops of 0.001 mm2 where "
+         "it reaches the waterline from below, areas within 0.03 %",
+         [](Json& d) { d["SW_S"] = 20; }},
+        {"a side tumbling home up to 35 mm past the seam, areas within 0.05 %",
+         [](Json& d) { d["SW_S"] = 32; }},
     };
     for (const Example& example : examples) {
         SCOPED_TRACE(example.what);
-        Json design = sample();
-        example.change(design);
-        open(design);
-        EXPECT_EQ(OutputSoundness::Problem(svc(), 7), std::nullopt);
+        const Json design = changed(example);
+        ASSERT_EQ(checked(design), std::nullopt);
+        OutputSoundness::OpenAsStartUp(design);
+        ASSERT_TRUE(svc().messages.empty()) << svc().messages.front();
+        ASSERT_TRUE(svc().errorReports.empty());
+        EXPECT_EQ(outputProblem(), std::nullopt);
     }
 }
 
-// The outputs' check finds the fold of a design the dry run refuses, when it is opened all the
-// same.
-TEST_F(AcceptedDesignOutputsTest, TheFoldOfARefusedDesignShowsInItsOutputs) {
-    Json design = sample();
-    design["SeamHtStern"] = 250;  // the deck 55 mm below the seam near the stern
-    OutputSoundness::OpenAsStartUp(design);
-    const std::optional<std::string> problem = OutputSoundness::Problem(svc(), 7);
-    ASSERT_TRUE(problem.has_value());
-    EXPECT_NE(problem->find("crosses itself"), std::string::npos) << *problem;
+struct Refused {
+    Example example;
+    const char* refusal;  // how the check's one message begins
+    const char* names;    // a value it names to change
+};
+
+// Each refused with one message naming the values to change; opened all the same, its outputs
+// show what the check saw.
+TEST_F(AcceptedDesignOutputsTest, DesignsWhoseOutputsBreakAreRefusedNamingWhatToChange) {
+    const std::vector<Refused> designs = {
+        {{"a deck 55 mm below the seam near the stern, folded at the seam",
+          [](Json& d) { d["SeamHtStern"] = 250; }},
+         "The deck lies below the seam at station ",
+         "\"DeckPts\""},
+        {{"a side tumbling home 190 mm past the seam near the bow, missing its area by 5 %",
+          [](Json& d) { d["SW_B"] = 2; }},
+         "The waterline is wider than the seam at station ",
+         "\"SW_\""},
+        {{"a side tumbling home past the seam near the stern, missing its area by 0.4 %",
+          [](Json& d) { d["SW_S"] = 12; }},
+         "The waterline is wider than the seam at station ",
+         "\"SW_\""},
+        {{"a stern 2 mm above the seam at its last stations",
+          [](Json& d) { d["CP_HullSternY"] = 190; }},
+         "The hull profile rises above the seam at station ",
+         "\"CP_HullSternY\" (190)"},
+        {{"a stern up to 46 mm above the seam",
+          [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; }},
+         "The hull profile rises above the seam at station ",
+         "\"CP_HullSternY\" (301)"},
+    };
+    for (const Refused& refused : designs) {
+        SCOPED_TRACE(refused.example.what);
+        const Json design = changed(refused.example);
+        const std::optional<std::string> refusal = checked(design);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_TRUE(refusal->starts_with(refused.refusal)) << *refusal;
+        EXPECT_NE(refusal->find(refused.names), std::string::npos) << *refusal;
+        EXPECT_TRUE(svc().messages.empty());
+        OutputSoundness::OpenAsStartUp(design);
+        svc().messages.clear();
+        EXPECT_NE(outputProblem(), std::nullopt);
+    }
 }
 
 }  // namespace

@@ -143,6 +143,19 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
          "22 mm), and there the section holds 17090.3 mm2 below the waterline where its solved "
          "underwater section holds 17343 mm2: \"MaxWtrWth\" (530) and the \"WW_\" shape values "
          "must keep it inside the seam of \"MaxSeamWth\" (580) and the \"SW_\" shape values."},
+        {"a dished deck near the stern whose section folds only at the finest resolutions of the "
+         "3-D files (found by a scan of random designs)",
+         [](Json& d) {
+             d["SeamHtBow"] = 307, d["SeamHtStern"] = 216, d["SeamAngleDeg"] = -5;
+             d["MaxWtrWth"] = 535, d["MaxSeamWth"] = 577, d["SW_S"] = 36, d["SW_B"] = 56;
+             d["DeckType"] = 2, d["SideType"] = 2, d["Hollowness"] = 52;
+             d["SideBezierShallow"] = 6, d["DeckBezierShallow"] = 8;
+         },
+         "The deck lies below the seam at station 4970 mm (deck 197.91 mm, seam 216.01 mm above "
+         "the waterline) so far that the section folds there: the outline crosses itself near "
+         "212.08 mm in the section of 242 segments the 3-D files take. Raise the \"DeckPts\" "
+         "heights near that station or lower the seam of \"SeamHtBow\" (307), \"SeamHtStern\" "
+         "(216) and \"SeamAngleDeg\" (-5)."},
         {"a keel that leaves the water later than the curve of areas (found by the fuzzer)",
          [](Json& d) { d["HP_B"] = 6; },
          "At station 231 mm the hull profile lies on the waterline, yet the curve of areas asks "
