@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,28 +11,10 @@
 
 #include "app/winReportError.h"
 #include "platform/widgets/QtServices.h"
+#include "support/LabelReading.h"
 #include "support/TestEnvironment.h"
 
 namespace {
-
-// Texts that rich text would change: a tag that turns the rest bold, tags that fold the line
-// end into a space, a tag that breaks the line.
-const std::vector<std::string> kTextsWithTags = {
-    "Boat<b> saved",
-    "<i>Boat</i> on Desktop\nsecond line",
-    "Boat<br>Two",
-};
-
-// What a reader of the label gets: the accessibility interface reads a label the way it is
-// shown, converting rich text to the characters it displays.
-std::string readOut(const QLabel* label) {
-    if (label == nullptr) {
-        return "<no label>";
-    }
-    QAccessibleInterface* reader =
-        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
-    return reader ? reader->text(QAccessible::Name).toStdString() : "<no reader>";
-}
 
 std::vector<QMessageBox*> openMessageBoxes() {
     std::vector<QMessageBox*> boxes;

@@ -3,35 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <functional>
 
 #include "app/App.h"
+#include "support/LabelReading.h"
 #include "support/TestEnvironment.h"
 #include "ui/help/UI_Help.h"
 #include "ui/help/winTimed.h"
 #include "ui/help/winToast.h"
 
 namespace {
-
-// Texts that rich text would change: a tag that turns the rest bold, tags that fold the line
-// end into a space, a tag that breaks the line.
-const std::vector<std::string> kTextsWithTags = {
-    "Boat<b> saved",
-    "<i>Boat</i> on Desktop\nsecond line",
-    "Boat<br>Two",
-};
-
-// What a reader of the label gets: the accessibility interface reads a label the way it is
-// shown, converting rich text to the characters it displays.
-std::string readOut(const QLabel* label) {
-    QAccessibleInterface* reader =
-        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
-    return reader ? reader->text(QAccessible::Name).toStdString() : "<no reader>";
-}
 
 class MessageText : public ServicesTest {
   protected:

@@ -406,8 +406,8 @@ TEST_F(LocationTest, IntervalArrows) {
     }
 }
 
-// The interval's ceiling follows the design's length, read at each press.
-class ShorterDesignTest : public LocationTest {
+// A design of another length, read at each press; the open design's own length comes back after.
+class ChangedLengthTest : public LocationTest {
   protected:
     void SetUp() override {
         LocationTest::SetUp();
@@ -420,6 +420,9 @@ class ShorterDesignTest : public LocationTest {
     void setLength(int64_t length) { App::Kavra.KD["Length"] = length; }
     nlohmann::ordered_json length_;
 };
+
+// The interval's ceiling follows the design's length.
+class ShorterDesignTest : public ChangedLengthTest {};
 
 TEST_F(ShorterDesignTest, IntervalCeilingOfA2000mmDesignIs666) {
     setLength(2000);
@@ -450,22 +453,11 @@ TEST_F(ShorterDesignTest, IntervalStaysPositiveOnAHullTooShortForTheStep) {
 
 // On designs of 10 m and longer every label of the location specifier shows its longest value
 // whole. The arrows and clicks reach at most station "Length" - 1 and a spacing of 1000 mm.
-class LongDesignTest : public LocationTest {
-  protected:
-    void SetUp() override {
-        LocationTest::SetUp();
-        length_ = App::Kavra.KD["Length"];
-    }
-    void TearDown() override {
-        App::Kavra.KD["Length"] = length_;
-        LocationTest::TearDown();
-    }
-    nlohmann::ordered_json length_;
-};
+class LongDesignTest : public ChangedLengthTest {};
 
 TEST_F(LongDesignTest, LabelsShowTheLongestValuesWhole) {
     for (const int64_t length : {10000, 19999, 20000}) {
-        App::Kavra.KD["Length"] = length;
+        setLength(length);
         const int64_t last = length - 1;
         w().iPositionX = last;
         // One station at the end, then the seven that list without an ellipsis.
