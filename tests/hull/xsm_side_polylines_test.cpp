@@ -107,36 +107,44 @@ TEST_F(XsmSidePolylineTest, EachBuildReplacesTheNodeArray) {
     EXPECT_NEAR(XSM::polySide->apNuck->back().X, 180, 1e-9);
 }
 
-// Where the waterline half-breadth reaches the seam's, the sponson side is the upright wall it
-// approaches. The hull tables step by a hundredth of a millimetre; against the side one step inside
-// the seam, the sides at it and one or seven hundredths outside it move no node further than their
-// lower end point moved, and each runs down the wall without turning back up. Seam and exit angles
-// of the built-in design widened to a wall ("MaxWtrWth" 580, station 2764), where a side that took
-// the wrong end of its crossbar zigzagged 9.5 mm up the wall.
-TEST_F(XsmSidePolylineTest, SponsonSideAtTheSeamIsTheWallItApproaches) {
+// Where the waterline half-breadth reaches the seam's, a side that bends at an apex (hollow,
+// sponson) is the upright wall it approaches. The hull tables step by a hundredth of a millimetre;
+// against the side one step inside the seam, the sides at it and one or seven hundredths outside it
+// move no node further than their lower end point moved, and each runs down the wall without
+// turning back up. Seam and exit angles of the built-in design widened to a wall ("MaxWtrWth" 580,
+// station 2764), where a side that took the wrong end of its crossbar zigzagged 9.5 mm up the wall.
+TEST_F(XsmSidePolylineTest, ApexSideAtTheSeamIsTheWallItApproaches) {
     // The rounding of coordinates near 300 mm, far below the hundredth the waterline moves.
     constexpr double kRounding = 1e-9;
     const Point seam{289.67, 206.37};
     const double approachedWaterline = seam.X - 0.01;
-    for (double exit : {0.0, 0.2, 0.636}) {
-        Solved(kInside, 6, exit);
-        for (int64_t n : {32, 120}) {
-            SetStation(kInside, {seam.X, seam.Y, approachedWaterline, -100, 300});
-            XSM::CalcSideSponsonBezPoly(kInside, n);
-            const std::vector<Point> approached = Nodes(XSM::polySide);
-            for (double waterline : {seam.X, seam.X + 0.01, seam.X + 0.07}) {
-                SetStation(kInside, {seam.X, seam.Y, waterline, -100, 300});
-                XSM::CalcSideSponsonBezPoly(kInside, n);
-                const std::vector<Point> wall = Nodes(XSM::polySide);
-                SCOPED_TRACE(testing::Message()
-                             << "exit " << exit << ", n " << n << ", waterline " << waterline);
-                ASSERT_EQ(wall.size(), approached.size());
-                for (std::size_t i = 0; i < wall.size(); ++i) {
-                    EXPECT_LE(std::hypot(wall[i].X - approached[i].X, wall[i].Y - approached[i].Y),
-                              waterline - approachedWaterline + kRounding)
-                        << "node " << i;
-                    if (i > 0) {
-                        EXPECT_LT(wall[i].Y, wall[i - 1].Y) << "node " << i;
+    const std::vector<SideBuilder> apexSides = {
+        {0, XSM::CalcSideHollowBezPoly},
+        {3, XSM::CalcSideSponsonBezPoly},
+    };
+    for (const SideBuilder& b : apexSides) {
+        for (double exit : {0.0, 0.2, 0.636}) {
+            Solved(kInside, 6, exit);
+            for (int64_t n : {32, 120}) {
+                SetStation(kInside, {seam.X, seam.Y, approachedWaterline, -100, 300});
+                b.build(kInside, n);
+                const std::vector<Point> approached = Nodes(XSM::polySide);
+                for (double waterline : {seam.X, seam.X + 0.01, seam.X + 0.07}) {
+                    SetStation(kInside, {seam.X, seam.Y, waterline, -100, 300});
+                    b.build(kInside, n);
+                    const std::vector<Point> wall = Nodes(XSM::polySide);
+                    SCOPED_TRACE(testing::Message()
+                                 << "side type " << b.sideType << ", exit " << exit << ", n " << n
+                                 << ", waterline " << waterline);
+                    ASSERT_EQ(wall.size(), approached.size());
+                    for (std::size_t i = 0; i < wall.size(); ++i) {
+                        EXPECT_LE(
+                            std::hypot(wall[i].X - approached[i].X, wall[i].Y - approached[i].Y),
+                            waterline - approachedWaterline + kRounding)
+                            << "node " << i;
+                        if (i > 0) {
+                            EXPECT_LT(wall[i].Y, wall[i - 1].Y) << "node " << i;
+                        }
                     }
                 }
             }

@@ -151,13 +151,35 @@ TEST_F(XsmSideTest, SponsonSideIgnoresHollowness) {
     EXPECT_EQ(XSM::sideSponsonDown->endPt1, up.endPt2);
 }
 
-// The sponson side's crossbar lies across the angle at its apex, along the outer bisector
-// (S - A) / |S - A| - (W - A) / |W - A|, which points towards the seam whichever way the side leans
-// and runs along the chord when the apex lies on it. The upper segment takes the end towards the
-// seam, the lower one the other, each a quarter of the apex-to-seam rise from the apex.
-TEST_F(XsmSideTest, SponsonCrossbarLiesAlongTheOuterBisectorItsUpperEndTowardsTheSeam) {
+// The crossbar of a side that bends at an apex (hollow, sponson) lies across the angle there, along
+// the outer bisector (S - A) / |S - A| - (W - A) / |W - A|, which points towards the seam whichever
+// way the side leans and runs along the chord when the apex lies on it. The upper segment takes the
+// end towards the seam, the lower one the other, each the side's fraction of the apex-to-seam rise
+// from the apex. The hollow side at either end of its hollowness has its apex straight above the
+// lower end point or straight below the seam.
+TEST_F(XsmSideTest, ApexCrossbarLiesAlongTheOuterBisectorItsUpperEndTowardsTheSeam) {
     // Coordinates of a few hundred millimetres computed two ways.
     constexpr double kRounding = 1e-9;
+    struct Side {
+        const char* what;
+        void (*build)(int64_t);
+        const std::shared_ptr<BezData>* up;
+        const std::shared_ptr<BezData>* down;
+        double hollowness;
+        double apexRun;   // fraction of the run from W
+        double apexRise;  // fraction of the rise from W
+        double crossbarHalf;
+    };
+    const std::vector<Side> sides = {
+        {"sponson", XSM::CalcSideSponsonBez, &XSM::sideSponsonUp, &XSM::sideSponsonDown, 40, 0.5,
+         0.6, 0.25},
+        {"hollow", XSM::CalcSideHollowBez, &XSM::sideHollowUp, &XSM::sideHollowDown, 40, 0.4, 0.5,
+         0.4},
+        {"hollow, no hollowness", XSM::CalcSideHollowBez, &XSM::sideHollowUp, &XSM::sideHollowDown,
+         0, 0, 0.5, 0.4},
+        {"hollow, all hollowness", XSM::CalcSideHollowBez, &XSM::sideHollowUp, &XSM::sideHollowDown,
+         100, 1, 0.5, 0.4},
+    };
     struct Row {
         const char* what;
         double seamBreadth;
@@ -173,24 +195,28 @@ TEST_F(XsmSideTest, SponsonCrossbarLiesAlongTheOuterBisectorItsUpperEndTowardsTh
         const double length = std::hypot(x, y);
         return Point{x / length, y / length};
     };
-    for (const Row& row : rows) {
-        SetStation(kInside, {row.seamBreadth, 150, 100, -100, 250});
-        Solved(kInside, 6, 0.3);
-        XSM::CalcSideSponsonBez(kInside);
-        const BezData& up = *XSM::sideSponsonUp;
-        const BezData& down = *XSM::sideSponsonDown;
-        const Point s{row.seamBreadth, 150};
-        const Point w{100, 0};
-        const Point a{w.X + 0.5 * (s.X - w.X), 90};
-        const Point toSeam = unit(s.X - a.X, s.Y - a.Y);
-        const Point toWater = unit(w.X - a.X, w.Y - a.Y);
-        const Point bar = unit(toSeam.X - toWater.X, toSeam.Y - toWater.Y);
-        const double halfLength = 0.25 * (s.Y - a.Y);
-        SCOPED_TRACE(row.what);
-        ExpectNear(up.endPt2, a, kRounding);
-        ExpectNear(up.controlPt2, {a.X + halfLength * bar.X, a.Y + halfLength * bar.Y}, kRounding);
-        ExpectNear(down.controlPt1, {a.X - halfLength * bar.X, a.Y - halfLength * bar.Y},
-                   kRounding);
+    for (const Side& side : sides) {
+        Set("Hollowness", side.hollowness);
+        for (const Row& row : rows) {
+            SetStation(kInside, {row.seamBreadth, 150, 100, -100, 250});
+            Solved(kInside, 6, 0.3);
+            side.build(kInside);
+            const BezData& up = **side.up;
+            const BezData& down = **side.down;
+            const Point s{row.seamBreadth, 150};
+            const Point w{100, 0};
+            const Point a{w.X + side.apexRun * (s.X - w.X), w.Y + side.apexRise * (s.Y - w.Y)};
+            const Point toSeam = unit(s.X - a.X, s.Y - a.Y);
+            const Point toWater = unit(w.X - a.X, w.Y - a.Y);
+            const Point bar = unit(toSeam.X - toWater.X, toSeam.Y - toWater.Y);
+            const double halfLength = side.crossbarHalf * (s.Y - a.Y);
+            SCOPED_TRACE(testing::Message() << side.what << ", " << row.what);
+            ExpectNear(up.endPt2, a, kRounding);
+            ExpectNear(up.controlPt2, {a.X + halfLength * bar.X, a.Y + halfLength * bar.Y},
+                       kRounding);
+            ExpectNear(down.controlPt1, {a.X - halfLength * bar.X, a.Y - halfLength * bar.Y},
+                       kRounding);
+        }
     }
 }
 

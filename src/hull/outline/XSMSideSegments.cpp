@@ -55,16 +55,16 @@ struct ApexShape {
     double apexRise;      // fraction of the rise from W
     double crossbarHalf;  // half-length of the crossbar, as a fraction of the apex-to-seam rise
     bool seamControlAtApexHeight;
-    bool crossbarTowardSeam;  // the upper segment takes the bar's end towards the seam
 };
 
 // The geometry library names the crossbar's ends by X. The end with the larger X lies above the
-// apex while the seam stands outboard of the lower end point; where the waterline reaches or
-// passes the seam it lies below, and a side that took it for its upper segment would zigzag up the
-// wall. With the seam straight above the lower end point the apex lies on the chord, the angle
-// there has no bisector and the library lays the bar level: a bump across the wall. So the upper
-// segment takes the end towards the seam, and at an apex on the upright chord the bar stands along
-// it: the wall that the side approaches as the waterline widens to the seam.
+// apex while the seam stands outboard of the lower end point, the apex lying between the two at any
+// hollowness; where the waterline reaches or passes the seam it lies below, and a side that took
+// it for its upper segment would zigzag up the wall. With the seam straight above the lower end
+// point the apex lies on the chord, the angle there has no bisector and the library lays the bar
+// level: a bump across the wall. So the upper segment takes the end towards the seam, and at an
+// apex on the upright chord the bar stands along it: the wall that the side approaches as the
+// waterline widens to the seam.
 void turnCrossbarTowardSeam(ApexSide& side, const SideFrame& f, double halfLength) {
     if (f.dX == 0.0) {
         side.crossbarUp = {side.apex.X, side.apex.Y + halfLength};
@@ -84,9 +84,7 @@ ApexSide apexSide(const SideFrame& f, const ApexShape& shape) {
     const double r = f.s.Y - side.apex.Y;
     MathByRef::EndCrossbarAtTriangleApex(side.crossbarDown, side.crossbarUp, side.apex, f.w, f.s,
                                          shape.crossbarHalf * r);
-    if (shape.crossbarTowardSeam) {
-        turnCrossbarTowardSeam(side, f, shape.crossbarHalf * r);
-    }
+    turnCrossbarTowardSeam(side, f, shape.crossbarHalf * r);
     side.seamControl =
         shape.seamControlAtApexHeight ? Point{f.s.X, side.apex.Y} : Point{f.s.X, f.s.Y - 0.25 * r};
     side.waterControl = {f.w.X + std::cos(f.a) * 0.25 * r, f.w.Y + std::sin(f.a) * 0.25 * r};
@@ -127,7 +125,7 @@ void CalcSideHollowBez(int64_t p) {
         iPositionMostRecent = p;
         const SideFrame f = sideFrame(p);
         const double h = App::Kavra.rdValue("Hollowness") / 100.0;
-        const ApexSide side = apexSide(f, {h, 0.5, 0.4, false, false});
+        const ApexSide side = apexSide(f, {h, 0.5, 0.4, false});
         InitializeBezPolyData();
         storeApexSide(*sideHollowUp, *sideHollowDown, f, side);
     });
@@ -137,7 +135,7 @@ void CalcSideSponsonBez(int64_t p) {
     guarded(where::moduleMethod("XSM", "CalcSideSponsonBez"), [&] {
         iPositionMostRecent = p;
         const SideFrame f = sideFrame(p);
-        const ApexSide side = apexSide(f, {0.5, 0.6, 0.25, true, true});
+        const ApexSide side = apexSide(f, {0.5, 0.6, 0.25, true});
         InitializeBezPolyData();
         storeApexSide(*sideSponsonUp, *sideSponsonDown, f, side);
     });

@@ -9,12 +9,13 @@
 namespace XSM {
 
 // Side type 0: two segments meeting at an apex at half the rise, "Hollowness" % of the run from
-// the lower end point (sideHollowUp, sideHollowDown).
+// the lower end point (sideHollowUp, sideHollowDown). A crossbar through the apex gives the two
+// segments their controls there; the upper segment takes the bar's end towards the seam, so that a
+// waterline at or outside the seam gives an upright wall.
 void CalcSideHollowBez(int64_t p);
 
 // Side type 3: like the hollow side with the apex at 60 % of the rise and half the run
-// (sideSponsonUp, sideSponsonDown); reads no design value. The upper segment takes the crossbar's
-// end towards the seam, so that a waterline at or outside the seam gives an upright wall.
+// (sideSponsonUp, sideSponsonDown); reads no design value.
 void CalcSideSponsonBez(int64_t p);
 
 // Side type 2: one segment leaving the seam straight down and the lower end point along the exit
