@@ -65,6 +65,8 @@ TEST_F(AcceptedDesignOutputsTest, DesignsWhoseCurvesMeetOrCrossHarmlesslyGiveSou
          [](Json& d) { d["MaxWtrWth"] = 580, d["MaxSeamWth"] = 580; }},
         {"a wall-sided hull with the sponson side, which runs down the wall",
          [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 3; }},
+        {"a wall-sided hull with the hollow side, which runs down the wall",
+         [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 0; }},
         {"a stem 0.92 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 340; }},
         {"a side tumbling home up to 60 mm past the seam near the stern: loops of 0.001 mm2 where "
          "it reaches the waterline from below, areas within 0.03 %",

@@ -227,6 +227,10 @@ TEST_F(DesignDryRunTest, CurvesThatMeetOrCrossWithoutHarmAreAccepted) {
          [](Json& d) { d["SideType"] = 3, d["MaxWtrWth"] = 580; }, ""},
         {"a sponson side at the wall, the waterline 0.02 mm outside the seam at station 3000",
          [](Json& d) { d["SideType"] = 3, d["MaxWtrWth"] = 579.99; }, ""},
+        {"a hollow side at the wall, the waterline up to 0.07 mm outside the seam",
+         [](Json& d) { d["SideType"] = 0, d["MaxWtrWth"] = 580; }, ""},
+        {"a hollow side at the wall, the waterline 0.02 mm outside the seam at station 3000",
+         [](Json& d) { d["SideType"] = 0, d["MaxWtrWth"] = 579.99; }, ""},
         {"a stem 0.65 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 335; }, ""},
         {"a stem 0.92 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 340; }, ""},
     };

@@ -28,8 +28,9 @@ namespace {
 // The spaced sections round every node to a hundredth of a millimetre.
 constexpr double kGrid = 0.01;
 // How far a side may stand out of the wall between its ends: the straight side leaves the
-// waterline along the station's exit angle and bends up into the wall up to 1.3 mm outside it. A
-// crossbar laid level across the wall swung the sponson side 8 mm out and in.
+// waterline along the station's exit angle and bends up into the wall up to 1.3 mm outside it.
+// Crossbars laid level across the wall or turned end for end swung the sponson side up to 8 mm and
+// the hollow side up to 14 mm out and in.
 constexpr double kWallSlack = 2.0;
 // Stations whose waterline lies within this of the seam's half-breadth stand at the wall.
 constexpr double kWallBand = 1.0;
@@ -95,7 +96,7 @@ class SectionWallSideTest : public ServicesTest {
 
 TEST_F(SectionWallSideTest, SectionsAtTheWallRunDownIt) {
     const std::vector<Design> designs = {
-        {3, 579}, {3, 579.99}, {3, 580}, {1, 580}, {2, 580},
+        {3, 579}, {3, 579.99}, {3, 580}, {0, 579}, {0, 579.99}, {0, 580}, {1, 580}, {2, 580},
     };
     const std::vector<int64_t> spacedSegments = {6, 14, 22, 30, 46, 60, 86};
     for (const Design& design : designs) {
