@@ -21,10 +21,12 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:?usage: scripts/fuzz.sh <seconds> <jobs>}"
 jobs="${2:?usage: scripts/fuzz.sh <seconds> <jobs>}"
-# Seconds an input may take before it is a finding, and before it is reported slow: building
-# every output of a long design under the sanitizers takes some seconds, and a third of the limit
-# shows which inputs drift towards it while they are still far from a time-out.
-timeout=60
+# Seconds an input may take before it is a finding, and before it is reported slow: a design whose
+# curves cross along the whole hull has every crossing station built at every resolution the
+# exports take, by the check and again by the fuzzer's own check, and then every output, which
+# under the sanitizers and a full machine takes up to a minute; a third of the limit shows which
+# inputs drift towards it while they are still far from a time-out.
+timeout=180
 slow=$((timeout / 3))
 
 bash scripts/fuzz_build.sh "$jobs" design_fuzzer
@@ -44,8 +46,9 @@ worker() {
     local run=0 left
     while left=$((deadline - $(date +%s))) && [ "$left" -gt 0 ]; do
         run=$((run + 1))
-        ../fuzz/design_fuzzer -max_total_time="$left" -max_len=4096 -timeout="$timeout" \
-            -report_slow_units="$slow" -rss_limit_mb=4096 -print_final_stats=1 \
+        # The fuzzer reads the whole corpus before its own clock starts: the deadline holds anyway.
+        timeout -s INT "$left" ../fuzz/design_fuzzer -max_total_time="$left" -max_len=4096 \
+            -timeout="$timeout" -report_slow_units="$slow" -rss_limit_mb=4096 -print_final_stats=1 \
             -artifact_prefix=../findings/ ../corpus ../seeds >"fuzz-$1-$run.log" 2>&1 || true
     done
 }
