@@ -190,6 +190,20 @@ TEST_F(StartupQuitTest, ADesignTheDryRunRefusesIsRefusedAtTheChoiceWithOneMessag
     EXPECT_EQ(App::Kavra.rdValue("SeamHtBow"), 330);
 }
 
+// A side tumbling home 60 mm past the seam near the stern: its sections cross themselves by hairs
+// of 0.001 mm2 where the side reaches the waterline and miss their areas by 0.03 % at most, below
+// what the check's bounds allow, so the program opens it with its window and no message.
+TEST_F(StartupQuitTest, ADesignWithinTheCheckBoundsOpensWithoutAMessage) {
+    AppOpening::EarlyStartup();
+    const std::string path = changedSample("\"SW_S\": 85", "\"SW_S\": 20", "Tumblehome");
+    ASSERT_FALSE(path.empty());
+    svc().openAnswers.push_back(path);
+    ASSERT_EQ(AppOpening::Event_Opening(), AppOpening::Outcome::Opened);
+    EXPECT_TRUE(svc().messages.empty()) << svc().messages.front();
+    EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(App::Kavra.rdValue("SW_S"), 20);
+}
+
 TEST_F(StartupQuitTest, EarlyStepDeclaresTypesMenuHandlersAndMessageWindows) {
     AppOpening::EarlyStartup();
     EXPECT_NE(FileTypeVelmorix::Velmorix(), nullptr);
