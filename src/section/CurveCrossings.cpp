@@ -55,6 +55,15 @@ std::optional<double> At(Kind kind, int64_t station) {
     return std::nullopt;
 }
 
+std::optional<Kind> SectionDecidedAt(int64_t station) {
+    for (Kind kind : {Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
+        if (At(kind, station)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
 Largest LargestOf(Kind kind) {
     Largest largest;
     const auto last = static_cast<int64_t>(Hy::smS.size()) - 1;

@@ -23,6 +23,12 @@ std::string_view Name(Kind kind);
 // (module Hy) of the open design.
 std::optional<double> At(Kind kind, int64_t station);
 
+// The crossing at the station that its section decides, if any: the waterline outside the seam
+// (a side that tumbles home), else the deck below it (a dished deck). Either stands as long as the
+// section there holds together; the seam at the water and the profile above it are refused as
+// they are.
+std::optional<Kind> SectionDecidedAt(int64_t station);
+
 struct Largest {
     int64_t station = -1;  // -1: the curves do not cross anywhere
     double millimetres = 0;

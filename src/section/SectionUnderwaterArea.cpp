@@ -6,6 +6,7 @@
 #include "hull/outline/XSMStationValues.h"
 #include "hull/underwater/UWXSHeldArea.h"
 #include "hull/underwater/UWXSTable.h"
+#include "section/CurveCrossings.h"
 
 namespace SectionUnderwaterArea {
 
@@ -100,8 +101,8 @@ std::optional<AreaMismatch> Compare(const std::vector<Point>& section, int64_t s
     return compareWithin(section, station, arcPoints, 0);
 }
 
-std::optional<AreaMismatch> CompareUnseen(const std::vector<Point>& section, int64_t station) {
-    if (!XSM::station::InUnderwaterSpan(station)) {
+std::optional<AreaMismatch> CompareAt(const std::vector<Point>& section, int64_t station) {
+    if (!XSM::station::InUnderwaterSpan(station) || !CurveCrossings::SectionDecidedAt(station)) {
         return Compare(section, station);
     }
     const double unseen = std::max(kUnseenDifference.areaFraction * UWXS::HeldArea(station).held,

@@ -42,7 +42,9 @@ inline constexpr UnseenDifference kUnseenDifference{0.001, 0.0425};
 // The length of the section's outline below the waterline.
 double WettedGirth(const std::vector<Point>& section);
 
-// Compare, allowing the difference no builder can see.
-std::optional<AreaMismatch> CompareUnseen(const std::vector<Point>& section, int64_t station);
+// Compare as every output's section must hold its area: within the difference no builder can see
+// where the waterline or the deck crosses the seam (CurveCrossings::SectionDecidedAt), exactly
+// elsewhere.
+std::optional<AreaMismatch> CompareAt(const std::vector<Point>& section, int64_t station);
 
 }  // namespace SectionUnderwaterArea

@@ -5,13 +5,10 @@
 
 #include "design/OpenDesign.h"
 #include "export/check/ExportSections.h"
-#include "hull/curves/Hy.h"
 #include "outputs/OutputSoundness.h"
 #include "platform/core/NumberFormat.h"
 #include "section/CurveCrossings.h"
 #include "section/SectionBuilder.h"
-#include "section/SectionShape.h"
-#include "section/SectionUnderwaterArea.h"
 #include "support/TestServices.h"
 
 namespace CrossingSections {
@@ -45,35 +42,15 @@ std::string crossings(int64_t station) {
 Problem_ cachedSection(SectionBuilder& builder, int64_t station) {
     builder.FillPolylineAtIndex(station);
     const std::vector<Point>& nodes = builder.apyRight[static_cast<std::size_t>(station)].nodes();
-    if (nodes.empty()) {
-        return std::string("the section is empty");
-    }
-    if (Problem_ shape = SectionShape::Problem(nodes)) {
-        return "the section: " + *shape;
-    }
-    const double seam = static_cast<double>(Hy::smS[static_cast<std::size_t>(station)]) / 100;
-    if (nodes.back().Y >= seam) {
-        return "the section has its keel (" + formatNumber(nodes.back().Y, "0.##") +
-               " mm) above its seam (" + formatNumber(seam, "0.##") + " mm)";
-    }
-    if (auto mismatch = SectionUnderwaterArea::CompareUnseen(nodes, station)) {
-        return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
-               " mm2 below the waterline where the solved section holds " +
-               formatNumber(mismatch->solved, "0.#") + " mm2";
+    if (Problem_ problem = OutputSoundness::CachedSectionProblem(nodes, station)) {
+        return "the section: " + *problem;
     }
     return std::nullopt;
 }
 
 Problem_ spacedSection(int64_t station, int64_t segments) {
-    const std::string section = "the spaced section of " + std::to_string(segments) + " segments";
-    const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(station, segments);
-    const auto expected = static_cast<std::size_t>(segments + 2);
-    if (!spaced || spaced->nodes().size() != expected) {
-        return section + " has " + std::to_string(spaced ? spaced->nodes().size() : 0) +
-               " nodes, not " + std::to_string(expected);
-    }
-    if (Problem_ shape = SectionShape::Problem(spaced->nodes())) {
-        return section + ": " + *shape;
+    if (Problem_ problem = OutputSoundness::SpacedSectionProblem(station, segments)) {
+        return "the spaced section of " + std::to_string(segments) + " segments: " + *problem;
     }
     return std::nullopt;
 }

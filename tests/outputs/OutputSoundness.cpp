@@ -14,15 +14,14 @@
 #include "export/mesh/MeshCAD.h"
 #include "export/pointcloud/RingPointCloud.h"
 #include "export/pointcloud/ScatteredPointCloud.h"
+#include "hull/HullModules.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
-#include "hull/outline/XSM.h"
-#include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSHeldArea.h"
 #include "outputs/ClosedMeshInvariants.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/TimedMessage.h"
-#include "section/CurveCrossings.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionShape.h"
 #include "section/SectionUnderwaterArea.h"
@@ -82,45 +81,21 @@ Problem_ underwaterTable() {
     return std::nullopt;
 }
 
+bool isHullEnd(int64_t station) {
+    return station == 0 || station == designLength();
+}
+
 // The cached section of the view, the prints and the grid files, and the near-equally spaced one
-// of the 3-D files with its node count. At the ends of the hull the section is the tip of the stem
-// or the stern, with its keel on its deck.
+// of the 3-D files.
 Problem_ section(SectionBuilder& builder, int64_t station, int64_t segments) {
     builder.FillPolylineAtIndex(station);
     const std::vector<Point>& nodes = builder.apyRight[static_cast<std::size_t>(station)].nodes();
-    if (nodes.empty()) {
-        return "the section at " + at(station) + " is empty";
+    if (Problem_ problem = CachedSectionProblem(nodes, station)) {
+        return "the section at " + at(station) + ": " + *problem;
     }
-    const bool end = station == 0 || station == designLength();
-    if (auto shape = end ? std::nullopt : SectionShape::Problem(nodes)) {
-        return "the section at " + at(station) + ": " + *shape;
-    }
-    const double seam = static_cast<double>(Hy::smS[static_cast<std::size_t>(station)]) / 100;
-    if (!end && nodes.back().Y >= seam) {
-        return "the section at " + at(station) + " has its keel (" +
-               std::to_string(nodes.back().Y) + " mm) above its seam (" + std::to_string(seam) +
-               " mm)";
-    }
-    // Where the waterline or the deck crosses the seam, the section may miss its solved area by
-    // what no builder sees, as the design check allows.
-    const bool curvesCross =
-        CurveCrossings::At(CurveCrossings::Kind::WaterlineOutsideSeam, station) ||
-        CurveCrossings::At(CurveCrossings::Kind::DeckBelowSeam, station);
-    if (auto mismatch = curvesCross ? SectionUnderwaterArea::CompareUnseen(nodes, station)
-                                    : SectionUnderwaterArea::Compare(nodes, station)) {
-        return "the section at " + at(station) + " holds " + std::to_string(mismatch->drawn) +
-               " mm2 below the waterline where the solved section holds " +
-               std::to_string(mismatch->solved);
-    }
-    const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(station, segments);
-    const std::size_t expected = end ? 1u : static_cast<std::size_t>(segments + 2);
-    if (!spaced || spaced->nodes().size() != expected) {
-        return "the spaced section at " + at(station) + " has " +
-               std::to_string(spaced ? spaced->nodes().size() : 0) + " nodes, not " +
-               std::to_string(expected);
-    }
-    if (auto shape = SectionShape::Problem(spaced->nodes())) {
-        return "the spaced section at " + at(station) + ": " + *shape;
+    if (Problem_ problem = SpacedSectionProblem(station, segments)) {
+        return "the spaced section of " + std::to_string(segments) + " segments at " + at(station) +
+               ": " + *problem;
     }
     return std::nullopt;
 }
@@ -315,14 +290,40 @@ std::optional<std::string> Shown(TestServices& services, const std::string& wher
     return std::nullopt;
 }
 
+std::optional<std::string> CachedSectionProblem(const std::vector<Point>& nodes, int64_t station) {
+    if (nodes.empty()) {
+        return std::string("it is empty");
+    }
+    const bool end = isHullEnd(station);
+    if (auto shape = end ? std::nullopt : SectionShape::Problem(nodes)) {
+        return shape;
+    }
+    const double seam = static_cast<double>(Hy::smS[static_cast<std::size_t>(station)]) / 100;
+    if (!end && nodes.back().Y >= seam) {
+        return "its keel (" + formatNumber(nodes.back().Y, "0.##") + " mm) lies above its seam (" +
+               formatNumber(seam, "0.##") + " mm)";
+    }
+    if (auto mismatch = SectionUnderwaterArea::CompareAt(nodes, station)) {
+        return "it holds " + formatNumber(mismatch->drawn, "0.###") +
+               " mm2 below the waterline where the solved section holds " +
+               formatNumber(mismatch->solved, "0.###") + " mm2";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SpacedSectionProblem(int64_t station, int64_t segments) {
+    const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(station, segments);
+    const std::size_t expected = isHullEnd(station) ? 1u : static_cast<std::size_t>(segments + 2);
+    if (!spaced || spaced->nodes().size() != expected) {
+        return "it has " + std::to_string(spaced ? spaced->nodes().size() : 0) + " nodes, not " +
+               std::to_string(expected);
+    }
+    return SectionShape::Problem(spaced->nodes());
+}
+
 void OpenAsStartUp(const nlohmann::ordered_json& design) {
-    // A program opens one design; the hull tables of one opened before must not carry over (the
-    // hull profile, say, is filled again only when the length changes).
-    Hy::Reset();
-    Pyl::Reset();
-    HUWV::Reset();
-    UWXS::Reset();
-    XSM::Reset();
+    // A program opens one design; the hull tables of one opened before must not carry over.
+    HullModules::Reset();
     App::Kavra = KayakInfo();
     App::Kavra.KD = design;
     ControlPointDefaults::AddMissing(App::Kavra.KD);

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/core/Point.h"
 
 class TestServices;
 
@@ -18,6 +21,18 @@ namespace OutputSoundness {
 // The first message or error report the services recorded, as "<where> showed the message: …"
 // or "<where> reported: …"; nothing when there is none.
 std::optional<std::string> Shown(TestServices& services, const std::string& where);
+
+// What is wrong with a station's cached section (the view's, the prints', the grid files'), apart
+// from the code that made it: no nodes, a shape that does not hold together (SectionShape), a keel
+// at or above the seam, an area below the waterline that strays from the solved one by more than
+// the design check allows (SectionUnderwaterArea::CompareAt). At the ends of the hull the section
+// is the tip of the stem or the stern, and only its area is judged. Nothing when it is sound.
+std::optional<std::string> CachedSectionProblem(const std::vector<Point>& nodes, int64_t station);
+
+// What is wrong with the station's near-equally spaced section of the given segments (the 3-D
+// files'): a node count other than the segments and two (one at a hull end), or a shape that does
+// not hold together. Nothing when it is sound.
+std::optional<std::string> SpacedSectionProblem(int64_t station, int64_t segments);
 
 // Opens the design as start-up does, in hull modules emptied of any design before: the record with
 // the control points a loaded design receives, the hull curves, and the underwater section of

@@ -7,9 +7,9 @@
 #include "design/ControlPointDefaults.h"
 #include "design/OpenDesign.h"
 #include "export/check/ExportSections.h"
+#include "hull/HullModules.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
-#include "hull/outline/XSM.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSExitAngleSmooth.h"
@@ -66,14 +66,6 @@ class HeldBack final : public Services {
     }
 };
 
-void resetHull() {
-    Hy::Reset();
-    Pyl::Reset();
-    HUWV::Reset();
-    UWXS::Reset();
-    XSM::Reset();
-}
-
 // The dry run's surroundings: the design as the record, held-back services, no diagnostics
 // files, empty hull modules; everything as it was before once the run ends.
 class Scene {
@@ -88,10 +80,10 @@ class Scene {
         previous_ = installServices(std::move(held));
         held_->next = previous_.get();
         SectionDiagnostics::SetEnabled(false);
-        resetHull();
+        HullModules::Reset();
     }
     ~Scene() {
-        resetHull();
+        HullModules::Reset();
         SectionDiagnostics::SetEnabled(diagnostics_);
         installServices(std::move(previous_));
         App::Kavra = std::move(savedRecord_);
@@ -249,17 +241,6 @@ std::string crossingText(Kind kind, int64_t p, const std::string& shape) {
            "or lower the seam of " + seamValues() + ".";
 }
 
-// The crossings the sections decide: a deck below the seam is a dished deck and a waterline
-// outside it a side that tumbles home, as long as the sections there hold together.
-std::optional<Kind> crossingAt(int64_t p) {
-    for (Kind kind : {Kind::WaterlineOutsideSeam, Kind::DeckBelowSeam}) {
-        if (CurveCrossings::At(kind, p)) {
-            return kind;
-        }
-    }
-    return std::nullopt;
-}
-
 // The cached section of the view, the prints and the grid files: it must hold together and hold
 // the area of its solved underwater section, within what a builder cannot see.
 Problem cachedSectionProblem(SectionBuilder& builder, int64_t p) {
@@ -270,7 +251,7 @@ Problem cachedSectionProblem(SectionBuilder& builder, int64_t p) {
     if (Problem problem = SectionShape::Problem(section->nodes())) {
         return problem;
     }
-    if (auto mismatch = SectionUnderwaterArea::CompareUnseen(section->nodes(), p)) {
+    if (auto mismatch = SectionUnderwaterArea::CompareAt(section->nodes(), p)) {
         return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
                " mm2 below the waterline where its solved underwater section holds " +
                formatNumber(mismatch->solved, "0.#") + " mm2";
@@ -298,7 +279,7 @@ class WorstCrossing {
         if (!shape) {
             return;
         }
-        const Kind kind = *crossingAt(p);
+        const Kind kind = *CurveCrossings::SectionDecidedAt(p);
         const double amount = *CurveCrossings::At(kind, p);
         if (!worst_ || amount > worst_->amount) {
             worst_ = Fault{p, kind, amount, std::move(*shape)};
@@ -334,7 +315,7 @@ Problem crossingsProblem(Scene& scene) {
     const int64_t last = length();
     std::vector<bool> crossing(static_cast<std::size_t>(last + 1), false);
     for (int64_t p = 1; p < last; ++p) {
-        crossing[static_cast<std::size_t>(p)] = crossingAt(p).has_value();
+        crossing[static_cast<std::size_t>(p)] = CurveCrossings::SectionDecidedAt(p).has_value();
     }
     WorstCrossing worst;
     SectionBuilder builder;
@@ -478,10 +459,7 @@ Problem sectionProblem(Scene& scene, SectionBuilder& builder, int64_t p) {
             return "The section at " + at + " has a point that is not a number.";
         }
     }
-    // Where the curves cross, the crossings check has judged the area within what is unseen.
-    const auto mismatch = crossingAt(p) ? SectionUnderwaterArea::CompareUnseen(section->nodes(), p)
-                                        : SectionUnderwaterArea::Compare(section->nodes(), p);
-    if (mismatch) {
+    if (auto mismatch = SectionUnderwaterArea::CompareAt(section->nodes(), p)) {
         return "The section drawn at " + at + " holds " + formatNumber(mismatch->drawn, "0") +
                " mm2 below the waterline where its solved underwater section holds " +
                formatNumber(mismatch->solved, "0") + " mm2.";

@@ -40,7 +40,7 @@ void writeCopy(const std::string& file, const std::string& text) {
         if (const std::optional<std::string> folder = MeshWriterSupport::CopyFolderPath()) {
             MeshWriterSupport::SaveNewFileOrTell(*folder + "/" + copyName(file), text);
         } else {
-            services().messageBox("Could not create file: " + copyName(file));
+            services().messageBox(MeshWriterSupport::CouldNotCreateMessage(copyName(file)));
         }
     });
 }

@@ -35,6 +35,10 @@ std::string OutOfRangeMessage(const BadIndex& bad) {
            " out of range.";
 }
 
+std::string CouldNotCreateMessage(const std::string& file) {
+    return "Could not create file: " + file;
+}
+
 std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
                                        std::string& errorText) {
     const std::size_t slash = path.rfind('/');
@@ -45,9 +49,9 @@ std::optional<std::string> SaveNewFile(const std::string& path, const std::strin
         if (outcome.written) {
             return outcome.path;
         }
-        errorText = "Could not create file: " + outcome.path;
+        errorText = CouldNotCreateMessage(outcome.path);
     } else {
-        errorText = "Could not create file: " + path;
+        errorText = CouldNotCreateMessage(path);
     }
     return std::nullopt;
 }

@@ -30,6 +30,10 @@ std::string OutOfRangeMessage(const BadIndex& bad);
 // and the path last tried, when it cannot be written (no file is left).
 std::optional<std::string> SaveNewFile(const std::string& path, const std::string& text,
                                        std::string& errorText);
+// The one plain message of a mesh file or copy that could not be written: "Could not create
+// file: " and its path (or its name alone, where it had no folder to go to).
+std::string CouldNotCreateMessage(const std::string& file);
+
 // SaveNewFile, a failure told in its one plain message.
 std::optional<std::string> SaveNewFileOrTell(const std::string& path, const std::string& text);
 
