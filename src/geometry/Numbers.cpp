@@ -80,14 +80,7 @@ constexpr double kFullTurn = 6.283185307;
 }  // namespace
 
 double RoundDouble(double value, int64_t decimals) {
-    return guarded(at("RoundDouble"), [&] {
-        if (decimals < 0) {
-            return value;
-        }
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-        const double p = kPowersOfTen[std::min<int64_t>(decimals, 9)];
-        return roundHalfAway(value * p) / p;
-    });
+    return guarded(at("RoundDouble"), [&] { return roundToDecimals(value, decimals); });
 }
 
 double ModDouble(double numerator, double denominator) {

@@ -3,6 +3,7 @@
 #include "geometry/Numbers.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/Rounding.h"
 #include "polyline/EqualSpacing.h"
 #include "polyline/PolylineG.h"
 
@@ -90,8 +91,8 @@ void PolylineG::Round_apNuck(int64_t decimals) {
             return;
         }
         for (Point& p : *apNuck) {
-            p.X = MathRtrnDou::RoundDouble(p.X, places);
-            p.Y = MathRtrnDou::RoundDouble(p.Y, places);
+            p.X = roundToDecimals(p.X, places);
+            p.Y = roundToDecimals(p.Y, places);
         }
     });
 }

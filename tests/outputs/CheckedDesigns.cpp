@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "design/ControlPointDefaults.h"
 #include "design/OpenDesign.h"
 #include "hull/HullModules.h"
 #include "hull/curves/Hy.h"
@@ -33,6 +34,7 @@ Json DeckDippingAlongTheHull() {
     const KayakInfo saved = App::Kavra;
     App::Kavra = KayakInfo();
     App::Kavra.KD = design;
+    ControlPointDefaults::AddMissing(App::Kavra.KD);
     Pyl::Initialize();
     Hy::FillAll();
     const int64_t length = App::Kavra.riValue("Length");

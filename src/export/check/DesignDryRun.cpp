@@ -6,7 +6,7 @@
 
 #include "design/ControlPointDefaults.h"
 #include "design/OpenDesign.h"
-#include "export/check/ExportSections.h"
+#include "export/check/CrossingSectionCheck.h"
 #include "hull/HullModules.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
@@ -241,104 +241,20 @@ std::string crossingText(Kind kind, int64_t p, const std::string& shape) {
            "or lower the seam of " + seamValues() + ".";
 }
 
-// The cached section of the view, the prints and the grid files: it must hold together and hold
-// the area of its solved underwater section, within what a builder cannot see.
-Problem cachedSectionProblem(SectionBuilder& builder, int64_t p) {
-    const std::optional<PolylineG> section = builder.CreateRtPoly(p);
-    if (!section) {
-        return std::nullopt;  // the builder has said why: the caller takes its notice
-    }
-    if (Problem problem = SectionShape::Problem(section->nodes())) {
-        return problem;
-    }
-    if (auto mismatch = SectionUnderwaterArea::CompareAt(section->nodes(), p)) {
-        return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
-               " mm2 below the waterline where its solved underwater section holds " +
-               formatNumber(mismatch->solved, "0.#") + " mm2";
-    }
-    return std::nullopt;
-}
-
-// A near-equally spaced section of the 3-D files must hold together.
-Problem spacedSectionProblem(int64_t p, int64_t segments) {
-    const std::shared_ptr<PolylineG> spaced = SectionBuilder::CreateRtPolyApproxEqual(p, segments);
-    if (!spaced) {
-        return std::nullopt;
-    }
-    if (Problem problem = SectionShape::Problem(spaced->nodes())) {
-        return *problem + " in the section of " + std::to_string(segments) +
-               " segments the 3-D files take";
-    }
-    return std::nullopt;
-}
-
-// The station whose section breaks where the curves cross most.
-class WorstCrossing {
-  public:
-    void Consider(int64_t p, Problem shape) {
-        if (!shape) {
-            return;
-        }
-        const Kind kind = *CurveCrossings::SectionDecidedAt(p);
-        const double amount = *CurveCrossings::At(kind, p);
-        if (!worst_ || amount > worst_->amount) {
-            worst_ = Fault{p, kind, amount, std::move(*shape)};
-        }
-    }
-    Problem Text() const {
-        return worst_ ? std::optional(crossingText(worst_->kind, worst_->station, worst_->shape))
-                      : std::nullopt;
-    }
-
-  private:
-    struct Fault {
-        int64_t station;
-        Kind kind;
-        double amount;
-        std::string shape;
-    };
-    std::optional<Fault> worst_;
-};
-
-Problem buildNotice(Scene& scene, int64_t p) {
-    if (Problem notice = scene.FirstNotice()) {
-        return "Building the section at station " + std::to_string(p) + " mm fails: " + *notice;
-    }
-    return std::nullopt;
-}
-
-// Where the waterline or the deck crosses the seam, every section an output takes there is built
-// (the cached section, and the spaced sections of every 3-D road at every detail that cuts that
-// station) and must hold together. A crossing whose sections break is the design's fault, named
-// with its values where the curves cross most.
+// Where the waterline or the deck crosses the seam, every section an output takes there must hold
+// together; a crossing whose sections break is the design's fault, named with its values where
+// the curves cross most.
 Problem crossingsProblem(Scene& scene) {
-    const int64_t last = length();
-    std::vector<bool> crossing(static_cast<std::size_t>(last + 1), false);
-    for (int64_t p = 1; p < last; ++p) {
-        crossing[static_cast<std::size_t>(p)] = CurveCrossings::SectionDecidedAt(p).has_value();
+    const CrossingSectionCheck::Outcome outcome =
+        CrossingSectionCheck::Look([&] { return scene.FirstNotice(); });
+    if (outcome.notice) {
+        return "Building the section at station " + std::to_string(outcome.notice->station) +
+               " mm fails: " + outcome.notice->text;
     }
-    WorstCrossing worst;
-    SectionBuilder builder;
-    builder.CreateSlots(last);
-    for (int64_t p = 1; p < last; ++p) {
-        if (crossing[static_cast<std::size_t>(p)]) {
-            Problem shape = cachedSectionProblem(builder, p);
-            if (Problem notice = buildNotice(scene, p)) {
-                return notice;
-            }
-            worst.Consider(p, std::move(shape));
-        }
+    if (outcome.fault) {
+        return crossingText(outcome.fault->kind, outcome.fault->station, outcome.fault->shape);
     }
-    const auto taken = ExportSections::Taken(
-        [&](int64_t p) { return p > 0 && p < last && crossing[static_cast<std::size_t>(p)]; });
-    for (const ExportSections::Section& section : taken) {
-        Problem shape = spacedSectionProblem(section.station, section.segments);
-        if (Problem notice = buildNotice(scene, section.station)) {
-            return notice;
-        }
-        worst.Consider(section.station, std::move(shape));
-    }
-    return worst.Text();
+    return std::nullopt;
 }
 
 Problem hullCurvesProblem(Scene& scene, Checks checks) {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Point.h"
+#include "section/OutlineRuns.h"
+
+// One outline part of a station's near-equally spaced sections, measured once: its nodes, the
+// lengths of its segments, their running sums (in the order the resampling adds them) and its
+// runs.
+struct SpacedPart {
+    std::vector<Point> nodes;
+    std::vector<double> lengths;
+    std::vector<double> ends;  // ends[k]: the length of the part up to the end of segment k
+    double length = 0;
+    std::vector<OutlineRun> runs;
+
+    explicit SpacedPart(std::vector<Point> partNodes);
+
+    // Node j of the part resampled to `count` equally spaced nodes, as the resampling walk gives
+    // it, rounded to 0.01 mm.
+    Point Resampled(int64_t count, int64_t j) const;
+    // How many of the resampled nodes lie on the segments before `segment`.
+    int64_t ResampledBefore(int64_t count, std::size_t segment) const;
+};
+
+// The nodes of a station's near-equally spaced section of n segments, each worked out when asked
+// for: node for node what SpacedSections::Take builds, without building the others. The section is
+// cut into runs from the runs of its parts: the resampled nodes that lie on one run of a part
+// never turn back either (resampling keeps their order along the part, and rounding keeps the
+// order of their coordinates, as long as no node of the part lies within a hair of a rounding tie,
+// where a walk that overshoots a node by the last bits of a double could round the other way; see
+// SpacedSections); the segments that join one run to the next, one part to the next and the last
+// part to the centre line are runs of their own.
+class SpacedSectionNodes {
+  public:
+    SpacedSectionNodes(const std::vector<SpacedPart>& parts, int64_t gaps, int64_t n);
+
+    std::size_t size() const { return size_; }
+    Point operator[](std::size_t node) const;
+
+    std::vector<OutlineRun> Runs() const;
+
+  private:
+    // A part as it is joined into the section: from node offset on, count resampled nodes,
+    // turned round or not, the first of them left out where it repeats the section's last node.
+    struct Placed {
+        const SpacedPart* part = nullptr;
+        int64_t count = 0;
+        bool reversed = false;
+        int64_t skipped = 0;
+        std::size_t offset = 0;
+    };
+    // The resampled node of a placed part at the index it is joined at.
+    Point placedNode(const Placed& placed, int64_t joined) const;
+    void addRunsOf(const Placed& placed, std::vector<OutlineRun>& runs) const;
+
+    std::vector<Placed> placed_;
+    std::size_t size_ = 0;
+    Point closing_;
+};
