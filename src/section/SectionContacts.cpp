@@ -130,9 +130,24 @@ struct Span {
 };
 
 // The first segment from..to - 1 for which the test fails, when it holds for a first stretch
-// of them and fails for the rest.
+// of them and fails for the rest. The stretch a box takes of a run mostly lies at one of its ends,
+// where it meets the run next to it, so the search gallops in from both ends before it halves.
 template <class Test>
 std::size_t firstFailing(std::size_t from, std::size_t to, const Test& holds) {
+    for (std::size_t step = 1; to - from > 2 * step; step *= 2) {
+        const std::size_t left = from + step - 1;
+        if (!holds(left)) {
+            to = left;
+            break;
+        }
+        from = left + 1;
+        const std::size_t right = to - step;
+        if (holds(right)) {
+            from = right + 1;
+            break;
+        }
+        to = right;
+    }
     while (from < to) {
         const std::size_t middle = from + (to - from) / 2;
         if (holds(middle)) {
@@ -174,10 +189,17 @@ class Segments {
                 firstFailing(first, end, [&](std::size_t s) { return at(s) >= lo; })};
     }
 
-    // The segments of the run that meet the box.
-    Span In(const OutlineRun& run, const Box& box) const {
-        return Meeting(run, &Point::X, run.across, box.left, box.right)
-            .Within(Meeting(run, &Point::Y, run.upward, box.bottom, box.top));
+    // The segments of the run, whose box is given, that meet the box; the halving is left out
+    // along a coordinate in which the box takes in the whole run.
+    Span In(const OutlineRun& run, const Box& runBox, const Box& box) const {
+        Span span{run.first, run.last + 1};
+        if (box.left > runBox.left || box.right < runBox.right) {
+            span = span.Within(Meeting(run, &Point::X, run.across, box.left, box.right));
+        }
+        if (!span.Empty() && (box.bottom > runBox.bottom || box.top < runBox.top)) {
+            span = span.Within(Meeting(run, &Point::Y, run.upward, box.bottom, box.top));
+        }
+        return span;
     }
 
     const Nodes& Of() const { return nodes_; }
@@ -241,11 +263,11 @@ class Earliest {
 template <class Nodes>
 void contactsBetween(const Segments<Nodes>& segments, const OutlineRun& a, const Box& boxA,
                      const OutlineRun& b, const Box& boxB, Earliest<Nodes>& earliest) {
-    const Span inB = segments.In(b, boxA.Shared(boxB));
+    const Span inB = segments.In(b, boxB, boxA.Shared(boxB));
     if (inB.Empty()) {
         return;
     }
-    const Span inA = segments.In(a, boxA.Shared(segments.BoxOf(inB.from, inB.to)));
+    const Span inA = segments.In(a, boxA, boxA.Shared(segments.BoxOf(inB.from, inB.to)));
     if (inA.Empty()) {
         return;
     }

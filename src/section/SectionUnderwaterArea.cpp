@@ -105,9 +105,14 @@ std::optional<AreaMismatch> CompareAt(const std::vector<Point>& section, int64_t
     if (!XSM::station::InUnderwaterSpan(station) || !CurveCrossings::SectionDecidedAt(station)) {
         return Compare(section, station);
     }
-    const double unseen = std::max(kUnseenDifference.areaFraction * UWXS::HeldArea(station).held,
-                                   kUnseenDifference.stripThickness * WettedGirth(section));
-    return compareWithin(section, station, kArcPoints, unseen);
+    const double share = kUnseenDifference.areaFraction * UWXS::HeldArea(station).held;
+    const std::optional<AreaMismatch> beyondShare =
+        compareWithin(section, station, kArcPoints, share);
+    if (!beyondShare) {
+        return std::nullopt;  // the girth, longer to measure, cannot allow less
+    }
+    const double strip = kUnseenDifference.stripThickness * WettedGirth(section);
+    return strip > share ? compareWithin(section, station, kArcPoints, strip) : beyondShare;
 }
 
 }  // namespace SectionUnderwaterArea

@@ -17,13 +17,23 @@ Point rounded(const Point& p) {
     return {SpacedSectionParts::Rounded(p.X), SpacedSectionParts::Rounded(p.Y)};
 }
 
-// A stretch of resampled nodes, from .. to - 1, that lies on one run of its part.
-struct Piece {
-    int64_t from = 0;
-    int64_t to = 0;
-    int across = 0;
-    int upward = 0;
-};
+// Adds segments first .. last, running as across and upward say, to the runs: to the last run
+// where they keep its way, as a run of their own where they do not.
+void addRun(std::vector<OutlineRun>& runs, const OutlineRun& added) {
+    if (!runs.empty()) {
+        OutlineRun& run = runs.back();
+        const bool keepsItsWay =
+            (added.across == 0 || run.across == 0 || added.across == run.across) &&
+            (added.upward == 0 || run.upward == 0 || added.upward == run.upward);
+        if (keepsItsWay && run.last + 1 == added.first) {
+            run.last = added.last;
+            run.across = run.across != 0 ? run.across : added.across;
+            run.upward = run.upward != 0 ? run.upward : added.upward;
+            return;
+        }
+    }
+    runs.push_back(added);
+}
 
 }  // namespace
 
@@ -67,6 +77,21 @@ Point SpacedPart::Resampled(int64_t count, int64_t j) const {
     return rounded({a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t});
 }
 
+// The first segment whose end reaches the length: guessed as if the segments were of one length,
+// as a part's nearly are, then walked to.
+std::size_t SpacedPart::firstReaching(double target) const {
+    const std::size_t segments = ends.size();
+    auto k = static_cast<std::size_t>(target / length * static_cast<double>(segments));
+    k = std::min(k, segments - 1);
+    while (k > 0 && ends[k - 1] >= target) {
+        --k;
+    }
+    while (k < segments && ends[k] < target) {
+        ++k;
+    }
+    return k;
+}
+
 int64_t SpacedPart::ResampledBefore(int64_t count, std::size_t segment) const {
     if (count <= 1 || length <= 0.0 || segment == 0) {
         return segment == 0 ? 0 : count;
@@ -87,12 +112,9 @@ int64_t SpacedPart::ResampledBefore(int64_t count, std::size_t segment) const {
     return j + 1;
 }
 
-SpacedSectionNodes::SpacedSectionNodes(const std::vector<SpacedPart>& parts, int64_t gaps,
+SpacedSectionNodes::SpacedSectionNodes(const std::vector<SpacedPart>& parts,
+                                       const std::vector<double>& lengths, int64_t gaps,
                                        int64_t n) {
-    std::vector<double> lengths;
-    for (const SpacedPart& part : parts) {
-        lengths.push_back(part.length);
-    }
     const std::vector<int64_t> counts = MathArrayNum::SegmentMultipleLines(
         lengths, SpacedSectionParts::SegmentsToShare(n, gaps, parts.size()));
     Point last;
@@ -108,7 +130,7 @@ SpacedSectionNodes::SpacedSectionNodes(const std::vector<SpacedPart>& parts, int
         }
         last = placed.count > 1 && placed.reversed ? front : back;
         size_ += static_cast<std::size_t>(placed.count - placed.skipped);
-        placed_.push_back(placed);
+        placed_.at(placedCount_++) = placed;
     }
     closing_ = {0.0, SpacedSectionParts::Rounded(last.Y)};
     ++size_;
@@ -119,64 +141,76 @@ Point SpacedSectionNodes::placedNode(const Placed& placed, int64_t joined) const
     return placed.part->Resampled(placed.count, own);
 }
 
-Point SpacedSectionNodes::operator[](std::size_t node) const {
+Point SpacedSectionNodes::worked(std::size_t node) const {
     if (node + 1 == size_) {
         return closing_;
     }
-    const Placed* placed = &placed_.front();
-    for (const Placed& p : placed_) {
-        if (p.offset <= node) {
-            placed = &p;
-        }
+    std::size_t p = 0;
+    while (p + 1 < placedCount_ && placed_[p + 1].offset <= node) {
+        ++p;
     }
-    return placedNode(*placed, static_cast<int64_t>(node - placed->offset) + placed->skipped);
+    const Placed& placed = placed_[p];
+    return placedNode(placed, static_cast<int64_t>(node - placed.offset) + placed.skipped);
+}
+
+Point SpacedSectionNodes::operator[](std::size_t node) const {
+    Known& known = known_[node % kKnownSlots];
+    if (known.node != node) {
+        known = {node, worked(node)};
+    }
+    return known.point;
+}
+
+// Adds the segments between resampled nodes from .. to - 1 of a part (in the order they are
+// joined), which lie on one run of the part, and the segment that joins them to what comes before.
+void SpacedSectionNodes::addPiece(const Placed& placed, int64_t from, int64_t to, int across,
+                                  int upward, std::vector<OutlineRun>& runs) const {
+    from = std::max(from, placed.skipped);
+    if (from >= to) {
+        return;
+    }
+    const auto first = placed.offset + static_cast<std::size_t>(from - placed.skipped);
+    const auto last = placed.offset + static_cast<std::size_t>(to - 1 - placed.skipped);
+    if (first > 0) {
+        const Point a = (*this)[first - 1];
+        const Point b = (*this)[first];
+        addRun(runs, {first - 1, first - 1, Sign(b.X - a.X), Sign(b.Y - a.Y)});
+    }
+    if (last > first) {
+        addRun(runs, {first, last - 1, across, upward});
+    }
 }
 
 void SpacedSectionNodes::addRunsOf(const Placed& placed, std::vector<OutlineRun>& runs) const {
     const SpacedPart& part = *placed.part;
     const int64_t count = placed.count;
-    std::vector<Piece> pieces;
     if (part.runs.empty() || count <= 1) {
-        pieces.push_back({0, count, 0, 0});
-    } else {
-        for (std::size_t r = 0; r < part.runs.size(); ++r) {
-            const int64_t from = part.ResampledBefore(count, part.runs[r].first);
-            const int64_t to = r + 1 < part.runs.size()
-                                   ? part.ResampledBefore(count, part.runs[r + 1].first)
-                                   : count;
-            pieces.push_back({from, to, part.runs[r].across, part.runs[r].upward});
-        }
+        addPiece(placed, 0, count, 0, 0, runs);
+        return;
     }
-    if (placed.reversed) {
-        std::reverse(pieces.begin(), pieces.end());
-        for (Piece& piece : pieces) {
-            piece = {count - piece.to, count - piece.from, -piece.across, -piece.upward};
-        }
-    }
-    for (const Piece& piece : pieces) {
-        const int64_t from = std::max(piece.from, placed.skipped);
-        if (from >= piece.to) {
-            continue;
-        }
-        const auto first = placed.offset + static_cast<std::size_t>(from - placed.skipped);
-        const auto last = placed.offset + static_cast<std::size_t>(piece.to - 1 - placed.skipped);
-        if (first > 0) {  // the segment that joins it to what comes before
-            const Point a = (*this)[first - 1];
-            const Point b = (*this)[first];
-            runs.push_back({first - 1, first - 1, Sign(b.X - a.X), Sign(b.Y - a.Y)});
-        }
-        if (last > first) {
-            runs.push_back({first, last - 1, piece.across, piece.upward});
+    // Where each run of the part begins among its resampled nodes, in the part's own order.
+    auto start = [&](std::size_t r) {
+        return r < part.runs.size() ? part.ResampledBefore(count, part.runs[r].first) : count;
+    };
+    const std::size_t pieces = part.runs.size();
+    for (std::size_t k = 0; k < pieces; ++k) {
+        const std::size_t r = placed.reversed ? pieces - 1 - k : k;
+        const OutlineRun& run = part.runs[r];
+        if (placed.reversed) {
+            addPiece(placed, count - start(r + 1), count - start(r), -run.across, -run.upward,
+                     runs);
+        } else {
+            addPiece(placed, start(r), start(r + 1), run.across, run.upward, runs);
         }
     }
 }
 
 std::vector<OutlineRun> SpacedSectionNodes::Runs() const {
     std::vector<OutlineRun> runs;
-    for (const Placed& placed : placed_) {
-        addRunsOf(placed, runs);
+    for (std::size_t p = 0; p < placedCount_; ++p) {
+        addRunsOf(placed_[p], runs);
     }
     const Point a = (*this)[size_ - 2];
-    runs.push_back({size_ - 2, size_ - 2, Sign(closing_.X - a.X), Sign(closing_.Y - a.Y)});
+    addRun(runs, {size_ - 2, size_ - 2, Sign(closing_.X - a.X), Sign(closing_.Y - a.Y)});
     return runs;
 }

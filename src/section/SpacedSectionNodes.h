@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,9 @@ struct SpacedPart {
     Point Resampled(int64_t count, int64_t j) const;
     // How many of the resampled nodes lie on the segments before `segment`.
     int64_t ResampledBefore(int64_t count, std::size_t segment) const;
+
+  private:
+    std::size_t firstReaching(double target) const;
 };
 
 // The nodes of a station's near-equally spaced section of n segments, each worked out when asked
@@ -36,7 +40,12 @@ struct SpacedPart {
 // part to the centre line are runs of their own.
 class SpacedSectionNodes {
   public:
-    SpacedSectionNodes(const std::vector<SpacedPart>& parts, int64_t gaps, int64_t n);
+    // The deck, the side and the underwater part at most.
+    static constexpr std::size_t kMostParts = 3;
+
+    // The parts (at most kMostParts) with their lengths, and how many of their ends will not meet.
+    SpacedSectionNodes(const std::vector<SpacedPart>& parts, const std::vector<double>& lengths,
+                       int64_t gaps, int64_t n);
 
     std::size_t size() const { return size_; }
     Point operator[](std::size_t node) const;
@@ -55,9 +64,21 @@ class SpacedSectionNodes {
     };
     // The resampled node of a placed part at the index it is joined at.
     Point placedNode(const Placed& placed, int64_t joined) const;
+    Point worked(std::size_t node) const;
     void addRunsOf(const Placed& placed, std::vector<OutlineRun>& runs) const;
+    void addPiece(const Placed& placed, int64_t from, int64_t to, int across, int upward,
+                  std::vector<OutlineRun>& runs) const;
 
-    std::vector<Placed> placed_;
+    std::array<Placed, kMostParts> placed_;
+    std::size_t placedCount_ = 0;
     std::size_t size_ = 0;
     Point closing_;
+    // The nodes worked out last, by their number's last bits: the search reads some of them
+    // more than once.
+    static constexpr std::size_t kKnownSlots = 64;
+    struct Known {
+        std::size_t node = SIZE_MAX;
+        Point point;
+    };
+    mutable std::array<Known, kKnownSlots> known_;
 };

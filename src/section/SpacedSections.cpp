@@ -29,8 +29,13 @@ constexpr double kRoundingTieClearance = 1e-8;
 
 bool clearOfRoundingTies(double coordinate) {
     const double hundredths = coordinate * 100.0;
-    const double tie = std::floor(hundredths) + 0.5;
-    return std::abs(hundredths - tie) > kRoundingTieClearance * 100.0;
+    constexpr double kAllWhole = 4503599627370496.0;  // 2^52, see roundHalfAway
+    if (!(std::abs(hundredths) < kAllWhole)) {
+        return false;
+    }
+    const double fraction =
+        std::abs(hundredths - static_cast<double>(static_cast<int64_t>(hundredths)));
+    return std::abs(fraction - 0.5) > kRoundingTieClearance * 100.0;
 }
 
 // Whether the proof that a section holds together can rest on the runs of its parts: every node
@@ -146,7 +151,8 @@ bool SpacedSections::ProvedSound(int64_t n) const {
     return guarded(
         kWhere,
         [&] {
-            if (!built_ || !provable_ || parts_.empty()) {
+            if (!built_ || !provable_ || parts_.empty() ||
+                parts_.size() > SpacedSectionNodes::kMostParts) {
                 return false;
             }
             const SpacedSectionNodes nodes = Nodes(n);
@@ -164,5 +170,5 @@ bool SpacedSections::ProvedSound(int64_t n) const {
 }
 
 SpacedSectionNodes SpacedSections::Nodes(int64_t n) const {
-    return SpacedSectionNodes(parts_, gaps_, n);
+    return SpacedSectionNodes(parts_, partLengths_, gaps_, n);
 }
