@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int64_t kMeshKind = 2;
 constexpr int64_t kMaxFileNameLength = 50;  // as the file helpers shorten names
 constexpr int kExtensionCharacters = 4;
 
@@ -83,7 +82,7 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
             }
             std::vector<PolylineG> rings;
             std::vector<Point3D> cloud;
-            if (!fillRingCloud(rings, cloud, kMeshKind)) {
+            if (!fillRingCloud(rings, cloud, RingKind::Meshes)) {
                 return std::nullopt;  // reported once already; no mesh to build
             }
             if (!BuildClosedMesh(cloud, vertices, faces)) {
