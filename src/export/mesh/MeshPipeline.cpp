@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
+#include "util/FileTools.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ std::optional<std::string> MeshFilePath(const std::string& extension) {
     const std::string name =
         RtrnString::CorrectFileName(RtrnDateString::AlphaDateTime(4) + App::Kavra.rsValue("Name"),
                                     extension, kMaxFileNameLength);
-    const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
-    if (desktop.empty()) {
+    const std::optional<std::string> desktop = FileTools::ResolvedFolder("Desktop");
+    if (!desktop) {
         services().messageBox("Could not create file: " + name);
         return std::nullopt;
     }
-    return desktop + "/" + name;
+    return *desktop + "/" + name;
 }
 
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
