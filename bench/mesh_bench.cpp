@@ -18,14 +18,13 @@
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
-#include "section/SectionBuilder.h"
 #include "outputs/BenchDesign.h"
+#include "section/SectionBuilder.h"
 #include "support/TestServices.h"
 
 namespace {
 
 constexpr int64_t kFinestDetail = 100;
-constexpr int64_t kMeshKind = 2;
 
 // The design, its ring cloud and its mesh, made once for all benchmarks.
 struct Hull {
@@ -38,8 +37,8 @@ struct Hull {
         std::vector<PolylineG> rings;
         int64_t facets = 0;
         RingPointCloud::FillRingPointCloud(
-            rings, cloud, {kMeshKind, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual},
-            facets);
+            rings, cloud,
+            {RingKind::Meshes, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual}, facets);
         MeshCAD::BuildClosedMesh(cloud, vertices, faces);
     }
 
@@ -123,7 +122,7 @@ void BM_WriteSTL(benchmark::State& state) {
 void BM_StlButtonRoad(benchmark::State& state) {
     Hull& h = hull();
     const MeshCAD::RingCloudFill fill = [](std::vector<PolylineG>& rings,
-                                           std::vector<Point3D>& cloud, int64_t kind) {
+                                           std::vector<Point3D>& cloud, RingKind kind) {
         int64_t facets = 0;
         return RingPointCloud::FillRingPointCloud(
             rings, cloud, {kind, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual}, facets);

@@ -59,29 +59,6 @@ std::optional<std::string> below(SpecialFolder special, const std::string& rest)
     return rest.empty() ? base : FileTools::PathFolderEndSlash(base) + rest;
 }
 
-// The folder path that a folder argument of StringToFile names.
-std::optional<std::string> resolveFolderArgument(const std::string& folder) {
-    if (isOneLevelBelow(folder)) {
-        if (folder.starts_with("Desktop/")) {
-            return below(SpecialFolder::Desktop, folder.substr(8));
-        }
-        if (folder.starts_with("Documents/")) {
-            return below(SpecialFolder::Documents, folder.substr(10));
-        }
-    }
-    if (folder == "Desktop") {
-        return below(SpecialFolder::Desktop, "");
-    }
-    if (folder == "Documents") {
-        return below(SpecialFolder::Documents, "");
-    }
-    // A relative folder lies below the home folder, where its folders are created too.
-    if (!folder.starts_with('/')) {
-        return below(SpecialFolder::Home, folder);
-    }
-    return folder;
-}
-
 bool endsWithIgnoringCase(const std::string& text, const std::string& ending) {
     if (ending.size() > text.size()) {
         return false;
@@ -173,6 +150,28 @@ bool makeFolder(const std::string& path) {
 
 namespace FileTools {
 
+std::optional<std::string> ResolvedFolder(const std::string& folder) {
+    if (isOneLevelBelow(folder)) {
+        if (folder.starts_with("Desktop/")) {
+            return below(SpecialFolder::Desktop, folder.substr(8));
+        }
+        if (folder.starts_with("Documents/")) {
+            return below(SpecialFolder::Documents, folder.substr(10));
+        }
+    }
+    if (folder == "Desktop") {
+        return below(SpecialFolder::Desktop, "");
+    }
+    if (folder == "Documents") {
+        return below(SpecialFolder::Documents, "");
+    }
+    // A relative folder lies below the home folder, where its folders are created too.
+    if (!folder.starts_with('/')) {
+        return below(SpecialFolder::Home, folder);
+    }
+    return folder;
+}
+
 std::optional<std::string> StringToNewFile(const std::string& text, const std::string& fileName,
                                            const std::string& folder, int64_t dateStyle,
                                            const std::string& extension) {
@@ -193,7 +192,7 @@ std::optional<std::string> StringToNewFile(const std::string& text, const std::s
                     name = "SavedFile";
                 }
             }
-            std::optional<std::string> folderPath = resolveFolderArgument(folderArgument);
+            std::optional<std::string> folderPath = ResolvedFolder(folderArgument);
             if (folderPath) {
                 folderPath = PathFolderEndSlash(*folderPath);
                 CreateAllFoldersInPath(*folderPath);

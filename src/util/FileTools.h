@@ -15,6 +15,14 @@
 // under the final name. Text is written as its UTF-8 bytes, unchanged, with no byte-order mark.
 namespace FileTools {
 
+// The full path of the folder that a folder argument of StringToNewFile names: "Desktop",
+// "Documents", "Desktop/<name>" or "Documents/<name>" (with or without a final "/") in those
+// folders, a relative path below the home folder, an absolute path as it stands. Nothing when
+// the system gives no such folder (no Desktop, say): a file meant for it then has nowhere to go,
+// rather than going to the root. The mesh files and copies find their Desktop folder here too,
+// so a test can ask where a file would go before anything is written.
+std::optional<std::string> ResolvedFolder(const std::string& folder);
+
 // Writes text as a new file. folder: "Desktop", "Documents", "Desktop/<name>",
 // "Documents/<name>" or a folder path (a relative one lies below the home folder); missing
 // folders are created. The file name is the stamp of RtrnDateString::AlphaDateTime(dateStyle)

@@ -5,11 +5,13 @@
 // output takes there), the closed mesh at three details, the point clouds and the grid files,
 // each checked apart from the code that made it. Designs whose sections fold visibly, miss their
 // area by more, or whose keel rises above the seam beyond the held band are refused with one
-// message naming what to change, and opened all the same, their outputs show the fault.
+// message naming what to change, and opened all the same, their outputs show the fault. Each
+// design is a test case of its own, so that the designs run side by side.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,11 +26,26 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 struct Example {
+    const char* name;  // the test case's name
     const char* what;
     std::function<void(Json&)> change;
 };
 
-class AcceptedDesignOutputsTest : public ServicesTest {
+struct Refused {
+    Example example;
+    const char* refusal;  // how the check's one message begins
+    const char* names;    // a value it names to change
+};
+
+// gtest prints a parameter that fails; the design's description says it all.
+void PrintTo(const Example& example, std::ostream* out) {
+    *out << example.what;
+}
+void PrintTo(const Refused& refused, std::ostream* out) {
+    *out << refused.example.what;
+}
+
+class DesignOutputsTest : public ServicesTest {
   protected:
     static Json sample() {
         std::ifstream in(std::string(PV_TEST_DATA_DIR) + "/../../samples/Sample Kayak.txt");
@@ -53,81 +70,104 @@ class AcceptedDesignOutputsTest : public ServicesTest {
     }
 };
 
-// The sample design changed once or twice each, as the designs the check used to refuse were.
-TEST_F(AcceptedDesignOutputsTest, DesignsWhoseCurvesMeetOrCrossHarmlesslyGiveSoundOutputs) {
-    const std::vector<Example> examples = {
-        {"the sample itself", [](Json&) {}},
-        {"a seam tilted up 5 degrees: the deck dips up to 5.7 mm below it",
-         [](Json& d) { d["SeamAngleDeg"] = 5; }},
-        {"a bow seam of 450 mm: the foredeck dips up to 15.6 mm below it",
-         [](Json& d) { d["SeamHtBow"] = 450; }},
-        {"a wall-sided hull: the waterline up to 0.07 mm outside the seam",
-         [](Json& d) { d["MaxWtrWth"] = 580, d["MaxSeamWth"] = 580; }},
-        {"a wall-sided hull with the sponson side, which runs down the wall",
-         [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 3; }},
-        {"a wall-sided hull with the hollow side, which runs down the wall",
-         [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 0; }},
-        {"a stem 0.92 mm above the seam at station 1", [](Json& d) { d["CP_HullBowY"] = 340; }},
-        {"a side tumbling home up to 60 mm past the seam near the stern: loops of 0.001 mm2 where "
-         "it reaches the waterline from below, areas within 0.03 %",
-         [](Json& d) { d["SW_S"] = 20; }},
-        {"a side tumbling home up to 35 mm past the seam, areas within 0.05 %",
-         [](Json& d) { d["SW_S"] = 32; }},
-    };
-    for (const Example& example : examples) {
-        SCOPED_TRACE(example.what);
-        const Json design = changed(example);
-        ASSERT_EQ(checked(design), std::nullopt);
-        OutputSoundness::OpenAsStartUp(design);
-        ASSERT_TRUE(svc().messages.empty()) << svc().messages.front();
-        ASSERT_TRUE(svc().errorReports.empty());
-        EXPECT_EQ(outputProblem(), std::nullopt);
+// A case is named after its design.
+struct DesignName {
+    std::string operator()(const testing::TestParamInfo<Example>& info) const {
+        return info.param.name;
     }
+    std::string operator()(const testing::TestParamInfo<Refused>& info) const {
+        return info.param.example.name;
+    }
+};
+
+class AcceptedDesignOutputsTest : public DesignOutputsTest,
+                                  public testing::WithParamInterface<Example> {};
+
+// The sample design changed once or twice each, as the designs the check used to refuse were.
+TEST_P(AcceptedDesignOutputsTest, DesignsWhoseCurvesMeetOrCrossHarmlesslyGiveSoundOutputs) {
+    const Example& example = GetParam();
+    SCOPED_TRACE(example.what);
+    const Json design = changed(example);
+    ASSERT_EQ(checked(design), std::nullopt);
+    OutputSoundness::OpenAsStartUp(design);
+    ASSERT_TRUE(svc().messages.empty()) << svc().messages.front();
+    ASSERT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(outputProblem(), std::nullopt);
 }
 
-struct Refused {
-    Example example;
-    const char* refusal;  // how the check's one message begins
-    const char* names;    // a value it names to change
-};
+INSTANTIATE_TEST_SUITE_P(
+    Designs, AcceptedDesignOutputsTest,
+    testing::Values(
+        Example{"TheSample", "the sample itself", [](Json&) {}},
+        Example{"SeamTiltedUp", "a seam tilted up 5 degrees: the deck dips up to 5.7 mm below it",
+                [](Json& d) { d["SeamAngleDeg"] = 5; }},
+        Example{"HighBowSeam", "a bow seam of 450 mm: the foredeck dips up to 15.6 mm below it",
+                [](Json& d) { d["SeamHtBow"] = 450; }},
+        Example{"WallSided", "a wall-sided hull: the waterline up to 0.07 mm outside the seam",
+                [](Json& d) { d["MaxWtrWth"] = 580, d["MaxSeamWth"] = 580; }},
+        Example{"WallSidedSponsonSide",
+                "a wall-sided hull with the sponson side, which runs down the wall",
+                [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 3; }},
+        Example{"WallSidedHollowSide",
+                "a wall-sided hull with the hollow side, which runs down the wall",
+                [](Json& d) { d["MaxWtrWth"] = 580, d["SideType"] = 0; }},
+        Example{"StemJustAboveTheSeam", "a stem 0.92 mm above the seam at station 1",
+                [](Json& d) { d["CP_HullBowY"] = 340; }},
+        Example{"TumblehomeNearTheStern",
+                "a side tumbling home up to 60 mm past the seam near the stern: loops of 0.001 "
+                "mm2 where it reaches the waterline from below, areas within 0.03 %",
+                [](Json& d) { d["SW_S"] = 20; }},
+        Example{"TumblehomeAlongTheStern",
+                "a side tumbling home up to 35 mm past the seam, areas within 0.05 %",
+                [](Json& d) { d["SW_S"] = 32; }}),
+    DesignName());
+
+class RefusedDesignOutputsTest : public DesignOutputsTest,
+                                 public testing::WithParamInterface<Refused> {};
 
 // Each refused with one message naming the values to change; opened all the same, its outputs
 // show what the check saw.
-TEST_F(AcceptedDesignOutputsTest, DesignsWhoseOutputsBreakAreRefusedNamingWhatToChange) {
-    const std::vector<Refused> designs = {
-        {{"a deck 55 mm below the seam near the stern, folded at the seam",
-          [](Json& d) { d["SeamHtStern"] = 250; }},
-         "The deck lies below the seam at station ",
-         "\"DeckPts\""},
-        {{"a side tumbling home 190 mm past the seam near the bow, missing its area by 5 %",
-          [](Json& d) { d["SW_B"] = 2; }},
-         "The waterline is wider than the seam at station ",
-         "\"SW_\""},
-        {{"a side tumbling home past the seam near the stern, missing its area by 0.4 %",
-          [](Json& d) { d["SW_S"] = 12; }},
-         "The waterline is wider than the seam at station ",
-         "\"SW_\""},
-        {{"a stern 2 mm above the seam at its last stations",
-          [](Json& d) { d["CP_HullSternY"] = 190; }},
-         "The hull profile rises above the seam at station ",
-         "\"CP_HullSternY\" (190)"},
-        {{"a stern up to 46 mm above the seam",
-          [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; }},
-         "The hull profile rises above the seam at station ",
-         "\"CP_HullSternY\" (301)"},
-    };
-    for (const Refused& refused : designs) {
-        SCOPED_TRACE(refused.example.what);
-        const Json design = changed(refused.example);
-        const std::optional<std::string> refusal = checked(design);
-        ASSERT_TRUE(refusal.has_value());
-        EXPECT_TRUE(refusal->starts_with(refused.refusal)) << *refusal;
-        EXPECT_NE(refusal->find(refused.names), std::string::npos) << *refusal;
-        EXPECT_TRUE(svc().messages.empty());
-        OutputSoundness::OpenAsStartUp(design);
-        svc().messages.clear();
-        EXPECT_NE(outputProblem(), std::nullopt);
-    }
+TEST_P(RefusedDesignOutputsTest, DesignsWhoseOutputsBreakAreRefusedNamingWhatToChange) {
+    const Refused& refused = GetParam();
+    SCOPED_TRACE(refused.example.what);
+    const Json design = changed(refused.example);
+    const std::optional<std::string> refusal = checked(design);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_TRUE(refusal->starts_with(refused.refusal)) << *refusal;
+    EXPECT_NE(refusal->find(refused.names), std::string::npos) << *refusal;
+    EXPECT_TRUE(svc().messages.empty());
+    OutputSoundness::OpenAsStartUp(design);
+    svc().messages.clear();
+    EXPECT_NE(outputProblem(), std::nullopt);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, RefusedDesignOutputsTest,
+    testing::Values(
+        Refused{{"DeckFoldedAtTheSeam",
+                 "a deck 55 mm below the seam near the stern, folded at the seam",
+                 [](Json& d) { d["SeamHtStern"] = 250; }},
+                "The deck lies below the seam at station ",
+                "\"DeckPts\""},
+        Refused{{"TumblehomeNearTheBowMissingItsArea",
+                 "a side tumbling home 190 mm past the seam near the bow, missing its area by 5 %",
+                 [](Json& d) { d["SW_B"] = 2; }},
+                "The waterline is wider than the seam at station ",
+                "\"SW_\""},
+        Refused{{"TumblehomeNearTheSternMissingItsArea",
+                 "a side tumbling home past the seam near the stern, missing its area by 0.4 %",
+                 [](Json& d) { d["SW_S"] = 12; }},
+                "The waterline is wider than the seam at station ",
+                "\"SW_\""},
+        Refused{{"SternJustPastTheHeldBand", "a stern 2 mm above the seam at its last stations",
+                 [](Json& d) { d["CP_HullSternY"] = 190; }},
+                "The hull profile rises above the seam at station ",
+                "\"CP_HullSternY\" (190)"},
+        Refused{
+            {"SternFarAboveTheSeam", "a stern up to 46 mm above the seam",
+             [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; }},
+            "The hull profile rises above the seam at station ",
+            "\"CP_HullSternY\" (301)"}),
+    DesignName());
 
 }  // namespace

@@ -48,7 +48,7 @@ class ColouredRingTest : public ExportDesignTest {
 
 TEST_F(ColouredRingTest, HeightOfTheFirstWidestNodePerRing) {
     std::vector<int64_t> segmentsAsked;
-    // Detail 0, kind 1: stations 120, 240 … 960, with Enter, Leave, the beam and 10 and 990.
+    // Detail 0, point clouds: stations 120, 240 … 960, with Enter, Leave, the beam and 10 and 990.
     ASSERT_TRUE(ColouredRingCloud::FillPointCloudColor(
         rings, points, values, 0,
         [&](int64_t station, int64_t segments) {

@@ -52,7 +52,7 @@ TEST_F(ExportSectionsTest, TheSectionsTakenAreWhatEveryExportAsksFor) {
     std::vector<Point3D_Aray> dxfRings;
     int64_t facets = 0;
     for (int64_t detail = 0; detail <= 100; ++detail) {
-        for (int64_t kind : {1, 2}) {  // point clouds, meshes
+        for (RingKind kind : {RingKind::PointClouds, RingKind::Meshes}) {
             RingPointCloud::FillRingPointCloud(rings, points, {kind, detail, recorder.source()},
                                                facets);
         }

@@ -26,13 +26,13 @@ TEST(ExportStationsTableTest, RowsOfBothKinds) {
                                    {10, 10, 24, 40, 6}, {9, 12, 12, 50, 4},  {0, 12, 12, 50, 4},
                                    {-5, 12, 12, 50, 4}, {150, 2, 72, 6, 48}};
     for (const Row& row : rows) {
-        const auto cloud = ExportStations::BulkheadGapFacetNum(row.detail, 1);
-        const auto mesh = ExportStations::BulkheadGapFacetNum(row.detail, 2);
+        const auto cloud = ExportStations::BulkheadGapFacetNum(row.detail, RingKind::PointClouds);
+        const auto mesh = ExportStations::BulkheadGapFacetNum(row.detail, RingKind::Meshes);
         EXPECT_EQ(cloud.gap, row.cloudGap) << row.detail;
         EXPECT_EQ(cloud.facets, row.cloudFacets) << row.detail;
         EXPECT_EQ(mesh.gap, row.meshGap) << row.detail;
         EXPECT_EQ(mesh.facets, row.meshFacets) << row.detail;
-        for (int64_t otherKind : {0, 3, -1}) {  // any other kind is kind 1
+        for (RingKind otherKind : {RingKind{0}, RingKind{3}, RingKind{-1}}) {  // point clouds
             EXPECT_EQ(ExportStations::BulkheadGapFacetNum(row.detail, otherKind).facets,
                       row.cloudFacets);
         }
@@ -49,7 +49,7 @@ class ExportStationsTest : public ExportDesignTest {
         Set("LocMaxSeamWth", 2450);
         Set("LocMaxWtrWth", 2452);
     }
-    Stations Choose(int64_t detail, int64_t kind) {
+    Stations Choose(int64_t detail, RingKind kind) {
         facets = -1;
         return ExportStations::BulkheadCreateLocationsXYZ(detail, kind, facets);
     }
@@ -65,7 +65,7 @@ TEST_F(ExportStationsTest, WorkedExample) {
         expected.push_back(special);
     }
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Choose(50, 2), expected);  // 2452 lies 2 mm from 2450: left out
+    EXPECT_EQ(Choose(50, RingKind::Meshes), expected);  // 2452 lies 2 mm from 2450: left out
     EXPECT_EQ(expected.size(), 29u);
     EXPECT_EQ(facets, 24);
 }
@@ -75,17 +75,20 @@ TEST_F(ExportStationsTest, WorkedExample) {
 // another lies within 4 mm of it.
 TEST_F(ExportStationsTest, DetailStepsOfBothKinds) {
     struct Row {
-        int64_t detail, kind;
+        int64_t detail;
+        RingKind kind;
         int64_t step, facets;
         std::size_t count;
     };
+    constexpr RingKind kClouds = RingKind::PointClouds;
+    constexpr RingKind kMeshes = RingKind::Meshes;
     const std::vector<Row> rows = {
-        {10, 1, 100, 24, 53},   // 49 on the grid; 350, 2450, 10 and 4990 added
-        {50, 1, 60, 48, 88},    // 83 on the grid; 350, 4700, 2450, 10 and 4990 added
-        {100, 1, 10, 84, 499},  // every special on the grid or 2 mm from one
-        {10, 2, 400, 6, 17},    // 12 on the grid; 350, 4700, 2450, 10 and 4990 added
-        {50, 2, 200, 24, 29},   // the worked example
-        {100, 2, 40, 60, 129},  // 124 on the grid; 350, 4700, 2450, 10 and 4990 added
+        {10, kClouds, 100, 24, 53},   // 49 on the grid; 350, 2450, 10 and 4990 added
+        {50, kClouds, 60, 48, 88},    // 83 on the grid; 350, 4700, 2450, 10 and 4990 added
+        {100, kClouds, 10, 84, 499},  // every special on the grid or 2 mm from one
+        {10, kMeshes, 400, 6, 17},    // 12 on the grid; 350, 4700, 2450, 10 and 4990 added
+        {50, kMeshes, 200, 24, 29},   // the worked example
+        {100, kMeshes, 40, 60, 129},  // 124 on the grid; 350, 4700, 2450, 10 and 4990 added
     };
     const auto nearest = [](const Stations& list, int64_t station) {
         int64_t best = INT64_MAX;
@@ -96,8 +99,8 @@ TEST_F(ExportStationsTest, DetailStepsOfBothKinds) {
     };
     for (const Row& row : rows) {
         const Stations s = Choose(row.detail, row.kind);
-        const std::string label =
-            "detail " + std::to_string(row.detail) + ", kind " + std::to_string(row.kind);
+        const std::string label = "detail " + std::to_string(row.detail) +
+                                  (row.kind == kMeshes ? ", meshes" : ", clouds");
         EXPECT_EQ(facets, row.facets) << label;
         EXPECT_EQ(s.size(), row.count) << label;
         EXPECT_TRUE(std::is_sorted(s.begin(), s.end())) << label;
@@ -120,7 +123,7 @@ TEST_F(ExportStationsTest, SpecialStationsStayInsideTheHull) {
     Set("Enter", 0);
     Set("Leave", 5000);
     Set("LocMaxWtrWth", -30);
-    Stations s = Choose(50, 2);
+    Stations s = Choose(50, RingKind::Meshes);
     EXPECT_EQ(Stations(s.begin(), s.begin() + 3), (Stations{1, 10, 200}));
     EXPECT_EQ(Stations(s.end() - 3, s.end()), (Stations{4800, 4990, 4999}));
 
@@ -129,11 +132,11 @@ TEST_F(ExportStationsTest, SpecialStationsStayInsideTheHull) {
     Set("Leave", 6);
     Set("LocMaxSeamWth", 4);
     Set("LocMaxWtrWth", 4);
-    EXPECT_EQ(Choose(50, 2), (Stations{2, 7}));  // 4 and 6 within 4 mm of 2; 1 of 2
+    EXPECT_EQ(Choose(50, RingKind::Meshes), (Stations{2, 7}));  // 4 and 6 within 4 mm of 2; 1 of 2
 
     for (int64_t length : {1, 0, -5}) {  // no station lies inside such a hull
         Set("Length", length);
-        EXPECT_EQ(Choose(50, 2), Stations{}) << length;
+        EXPECT_EQ(Choose(50, RingKind::Meshes), Stations{}) << length;
         EXPECT_EQ(facets, 24);
     }
     EXPECT_TRUE(svc().errorReports.empty());
@@ -144,24 +147,24 @@ TEST_F(ExportStationsTest, SpecialStationsMoreThanFourMillimetresOff) {
         int64_t enter;
         bool added;
     };
-    // Detail 50, kind 2: the regular stations are multiples of 200.
+    // Detail 50, meshes: the regular stations are multiples of 200.
     for (const Row& row : {Row{404, false}, Row{405, true}, Row{396, false}, Row{395, true}}) {
         Set("Enter", row.enter);
-        const Stations s = Choose(50, 2);
+        const Stations s = Choose(50, RingKind::Meshes);
         EXPECT_EQ(std::count(s.begin(), s.end(), row.enter), row.added ? 1 : 0) << row.enter;
     }
     // "Length" - 10 on the step grid is not listed twice.
     Set("Length", 5010);
-    const Stations onGrid = Choose(50, 2);
+    const Stations onGrid = Choose(50, RingKind::Meshes);
     EXPECT_EQ(std::count(onGrid.begin(), onGrid.end(), 5000), 1);
     // "Enter" before the first regular station is added, and 10 as well (20 mm from it).
     Set("Enter", 30);
-    const Stations early = Choose(50, 2);
+    const Stations early = Choose(50, RingKind::Meshes);
     EXPECT_EQ(Stations(early.begin(), early.begin() + 3), (Stations{10, 30, 200}));
 }
 
 TEST_F(ExportStationsTest, FinestPointCloudAndCoarsestMesh) {
-    const Stations fine = Choose(100, 1);
+    const Stations fine = Choose(100, RingKind::PointClouds);
     EXPECT_EQ(facets, 84);
     EXPECT_EQ(fine.front(), 10);
     EXPECT_EQ(fine.back(), 4990);
@@ -170,7 +173,7 @@ TEST_F(ExportStationsTest, FinestPointCloudAndCoarsestMesh) {
     // within 4 mm of the grid: only the grid.
     EXPECT_EQ(fine.size(), 499u);
 
-    const Stations coarse = Choose(0, 2);
+    const Stations coarse = Choose(0, RingKind::Meshes);
     EXPECT_EQ(facets, 4);
     EXPECT_EQ(coarse, (Stations{10, 350, 500, 1000, 1500, 2000, 2450, 2500, 3000, 3500, 4000, 4500,
                                 4700, 4990}));
@@ -182,10 +185,10 @@ TEST_F(ExportStationsTest, ShortHullAndMissingKey) {
     Set("Leave", 260);
     Set("LocMaxSeamWth", 150);
     Set("LocMaxWtrWth", 150);
-    EXPECT_EQ(Choose(0, 2), (Stations{10, 40, 150, 260, 290}));
+    EXPECT_EQ(Choose(0, RingKind::Meshes), (Stations{10, 40, 150, 260, 290}));
 
     App::Kavra.KD.erase("Leave");
-    EXPECT_EQ(Choose(0, 2), Stations{});
+    EXPECT_EQ(Choose(0, RingKind::Meshes), Stations{});
     EXPECT_EQ(svc().logLines.back(), "Exception - winMain.BulkheadCreateLocationsXYZ");
 }
 

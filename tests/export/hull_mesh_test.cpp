@@ -57,7 +57,8 @@ class HullMeshFixture : public ServicesTest {
         std::vector<PolylineG> rings;
         std::vector<Point3D> cloud;
         int64_t facets = 0;
-        const RingPointCloud::Request request{2, detail_, &SectionBuilder::CreateRtPolyApproxEqual};
+        const RingPointCloud::Request request{RingKind::Meshes, detail_,
+                                              &SectionBuilder::CreateRtPolyApproxEqual};
         ASSERT_TRUE(RingPointCloud::FillRingPointCloud(rings, cloud, request, facets));
         ASSERT_TRUE(MeshCAD::BuildClosedMesh(cloud, vertices, faces));
         ASSERT_TRUE(svc().errorReports.empty()) << svc().errorReports.front();

@@ -27,7 +27,7 @@ class MeshPipelineTest : public ExportDesignTest {
   protected:
     MeshCAD::RingCloudFill Fill(std::vector<Point3D> cloud, bool succeeds = true) {
         return [this, cloud, succeeds](std::vector<PolylineG>&, std::vector<Point3D>& out,
-                                       int64_t kind) {
+                                       RingKind kind) {
             ++fills;
             kinds.push_back(kind);
             out = cloud;
@@ -37,7 +37,7 @@ class MeshPipelineTest : public ExportDesignTest {
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
     int fills = 0;
-    std::vector<int64_t> kinds;
+    std::vector<RingKind> kinds;
 };
 
 TEST_F(MeshPipelineTest, ExtensionsAndTheFileName) {
@@ -64,7 +64,7 @@ TEST_F(MeshPipelineTest, ExtensionsAndTheFileName) {
             EXPECT_EQ(vertices, (std::vector<Point3D>{{1, 2, 3}}));
             EXPECT_EQ(faces, (std::vector<Face3>{{7, 8, 9}}));
         } else {
-            EXPECT_EQ(kinds.back(), 2);
+            EXPECT_EQ(kinds.back(), RingKind::Meshes);
         }
     }
     EXPECT_TRUE(svc().errorReports.empty());

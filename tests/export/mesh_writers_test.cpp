@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,7 +14,10 @@
 #include "export/writers/MeshDXF.h"
 #include "export/writers/MeshPLY.h"
 #include "export/writers/MeshSTL.h"
+#include "export/writers/MeshWriterSupport.h"
+#include "support/FileCreationWatch.h"
 #include "support/TestEnvironment.h"
+#include "util/FileTools.h"
 #include "util/NewFile.h"
 
 namespace {
@@ -138,9 +140,16 @@ TEST_F(MeshWritersTest, ANameMadeAfterItWasChosenIsNotReplaced) {
 }
 
 // The file is written where it was asked for, but there is no Desktop folder for its copy: one
-// plain message names the copy, and no error report comes with it.
+// plain message names the copy, and no error report comes with it. Where the copy would go is
+// asked first, and no file may be made outside the test's home, so that a writer that sent the
+// copy to the root fails here whoever runs the test, without writing there.
 TEST_F(MeshWritersTest, NoDesktopFolderForTheCopyIsToldOnce) {
     svc().noDesktop = true;
+    ASSERT_EQ(MeshWriterSupport::CopyFolderPath(), std::nullopt);  // the DXF copy's
+    ASSERT_EQ(FileTools::ResolvedFolder("Desktop/" + MeshWriterSupport::CopyFolderName()),
+              std::nullopt);  // the PLY and STL copies'
+    const FileCreationWatch created(NewFile::seam::beforeCreating, home());
+    std::vector<std::string> written;
     const std::vector<std::string> messages = {
         "Could not create file: 250307_090504dxf_Tern.tsv",
         "Somehow unable to create the 250307_090504ply_Tern.tsv file. Method: StringToFile",
@@ -151,12 +160,13 @@ TEST_F(MeshWritersTest, NoDesktopFolderForTheCopyIsToldOnce) {
         int64_t memo = 2;
         svc().messages.clear();
         EXPECT_EQ(kWriters[i].write(file, memo), file) << kWriters[i].what;
+        written.push_back(file);
         EXPECT_EQ(memo, 0) << kWriters[i].what;
         EXPECT_EQ(svc().messages, std::vector<std::string>{messages[i]}) << kWriters[i].what;
     }
     EXPECT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(created.paths, written);  // no copy set out to be made
     EXPECT_EQ(listFolder(home()), std::vector<std::string>{"Elsewhere"});
-    EXPECT_FALSE(QFileInfo::exists("/250307VelmoraMeshCAD_tsv"));
 }
 
 TEST_F(MeshWritersTest, DxfNumbersLayersAndEdgeCases) {

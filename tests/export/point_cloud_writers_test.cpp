@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -13,6 +12,9 @@
 #include "export/writers/PointCloudPLY.h"
 #include "export/writers/PointCloudXYZ.h"
 #include "hull/curves/HyTables.h"
+#include "support/FileCreationWatch.h"
+#include "util/FileTools.h"
+#include "util/NewFile.h"
 
 namespace {
 
@@ -328,9 +330,13 @@ TEST_F(PointCloudFilesTest, CopyIsNamedAfterTheFileWritten) {
 }
 
 // With no Desktop folder the file has nowhere to go: one plain message, nothing written
-// anywhere else, no copy, and no error report.
+// anywhere else, no copy, and no error report. Where the file would go is asked first, and no
+// file may be made outside the test's home, so that a writer that sent it to the root fails
+// here whoever runs the test, without writing there.
 TEST_F(PointCloudFilesTest, NoDesktopFolderIsToldOnce) {
     svc().noDesktop = true;
+    ASSERT_EQ(FileTools::ResolvedFolder("Desktop"), std::nullopt);
+    const FileCreationWatch created(NewFile::seam::beforeCreating, home());
     int64_t memo = 2;
     EXPECT_FALSE(PointCloudXYZ::XYZ_FileCreate(kTwoPoints, memo));
     EXPECT_EQ(memo, 2);
@@ -338,7 +344,7 @@ TEST_F(PointCloudFilesTest, NoDesktopFolderIsToldOnce) {
                                                        "250314_093015Sea_Wind.xyz file. Method: "
                                                        "StringToFile"});
     EXPECT_TRUE(svc().errorReports.empty());
-    EXPECT_FALSE(QFileInfo::exists("/250314_093015Sea_Wind.xyz"));
+    EXPECT_EQ(created.paths, std::vector<std::string>{});
     EXPECT_TRUE(listFolder(home()).empty());
 }
 

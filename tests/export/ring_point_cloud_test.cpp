@@ -11,8 +11,8 @@
 #include "export/stations/StationRing3D.h"
 #include "hull/curves/HyTables.h"
 #include "hull/outline/XSMState.h"
-#include "section/SectionBuilder.h"
 #include "outputs/BenchDesign.h"
+#include "section/SectionBuilder.h"
 
 namespace {
 
@@ -30,15 +30,16 @@ class RingPointCloudTest : public ExportDesignTest {
         Set("SeamHtBow", 330.5);
         Set("SeamHtStern", 180);
     }
-    // Stations of detail 0, kind 2 on this design, ascending: 10, Enter 300, the beam 450, 500,
-    // Leave 700, 990.
+    // Stations of detail 0 for the meshes on this design, ascending: 10, Enter 300, the beam 450,
+    // 500, Leave 700, 990.
     void UseStations() {
         Set("Enter", 300);
         Set("Leave", 700);
         Set("LocMaxSeamWth", 450);
         Set("LocMaxWtrWth", 450);
     }
-    bool Fill(const RingPointCloud::SectionSource& sections, int64_t kind = 2, int64_t detail = 0) {
+    bool Fill(const RingPointCloud::SectionSource& sections, RingKind kind = RingKind::Meshes,
+              int64_t detail = 0) {
         return RingPointCloud::FillRingPointCloud(rings, points, {kind, detail, sections}, facets);
     }
     std::vector<PolylineG> rings;
@@ -106,7 +107,7 @@ TEST_F(RingPointCloudTest, PatienceMessageAboveTwoHundredAndOneStations) {
         int64_t length;
         bool warned;
     };
-    // Detail 100, kind 1: a station every 10 mm from 10 to "Length" - 10.
+    // Detail 100, point clouds: a station every 10 mm from 10 to "Length" - 10.
     for (const Row& row : {Row{2020, false}, Row{2030, true}}) {
         Set("Length", row.length);
         Set("Enter", 300);
@@ -120,7 +121,7 @@ TEST_F(RingPointCloudTest, PatienceMessageAboveTwoHundredAndOneStations) {
             [](int64_t, int64_t) {
                 return Section({{0, 1}, {1, 0}, {0, -1}});
             },
-            1, 100));
+            RingKind::PointClouds, 100));
         EXPECT_EQ(rings.size(), row.warned ? 202u : 201u);
         EXPECT_EQ(svc().messages,
                   row.warned ? std::vector<std::string>{"This may take several minutes to compute."}
@@ -160,11 +161,16 @@ class SampleRingCloudTest : public ServicesTest {
 
 TEST_F(SampleRingCloudTest, RingSizesPerKindAndDetail) {
     struct Case {
-        int64_t kind, detail;
+        RingKind kind;
+        int64_t detail;
         int64_t facets;  // the detail table's; the half has facets + 4 nodes
     };
-    const Case cases[] = {{1, 0, 12},  {1, 50, 48},  {1, 100, 84}, {2, 0, 4},
-                          {2, 50, 24}, {2, 100, 60}, {0, 50, 48},  {3, 50, 48}};
+    constexpr RingKind kClouds = RingKind::PointClouds;
+    constexpr RingKind kMeshes = RingKind::Meshes;
+    // Any other value counts as the point clouds.
+    const Case cases[] = {{kClouds, 0, 12},      {kClouds, 50, 48},    {kClouds, 100, 84},
+                          {kMeshes, 0, 4},       {kMeshes, 50, 24},    {kMeshes, 100, 60},
+                          {RingKind{0}, 50, 48}, {RingKind{3}, 50, 48}};
     for (const Case& c : cases) {
         std::vector<PolylineG> rings;
         std::vector<Point3D> points;
@@ -175,7 +181,7 @@ TEST_F(SampleRingCloudTest, RingSizesPerKindAndDetail) {
         int64_t unused = 0;
         const std::vector<int64_t> stations =
             ExportStations::BulkheadCreateLocationsXYZ(c.detail, c.kind, unused);
-        ASSERT_EQ(rings.size(), stations.size()) << c.kind << "/" << c.detail;
+        ASSERT_EQ(rings.size(), stations.size()) << static_cast<int64_t>(c.kind) << "/" << c.detail;
         const int64_t ringSize = 2 * (c.facets + 4) - 2;
         EXPECT_EQ(static_cast<int64_t>(points.size()),
                   2 + ringSize * static_cast<int64_t>(rings.size()));

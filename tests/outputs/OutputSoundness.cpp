@@ -33,8 +33,6 @@ namespace {
 
 using Problem_ = std::optional<std::string>;
 
-constexpr int64_t kMeshKind = 2;
-constexpr int64_t kPointCloudKind = 1;
 constexpr int64_t kMeshDetails[] = {0, 50, 100};
 constexpr int64_t kCoarsestDetail = 0;
 constexpr int64_t kSpreadStations = 40;
@@ -122,7 +120,7 @@ Problem_ sections(SectionBuilder& builder, uint64_t seed) {
     return std::nullopt;
 }
 
-RingPointCloud::Request ringRequest(int64_t kind, int64_t detail) {
+RingPointCloud::Request ringRequest(RingKind kind, int64_t detail) {
     return {kind, detail, &SectionBuilder::CreateRtPolyApproxEqual};
 }
 
@@ -143,7 +141,7 @@ Problem_ closedMesh(int64_t detail) {
     std::vector<PolylineG> ringList;
     std::vector<Point3D> cloud;
     int64_t facets = 0;
-    if (!RingPointCloud::FillRingPointCloud(ringList, cloud, ringRequest(kMeshKind, detail),
+    if (!RingPointCloud::FillRingPointCloud(ringList, cloud, ringRequest(RingKind::Meshes, detail),
                                             facets)) {
         return output + ": its ring cloud could not be made";
     }
@@ -171,8 +169,8 @@ Problem_ ringCloud(uint64_t seed) {
     std::vector<Point3D> points;
     int64_t facets = 0;
     const std::string output = "the ring point cloud at detail " + std::to_string(detail);
-    if (!RingPointCloud::FillRingPointCloud(ringList, points, ringRequest(kPointCloudKind, detail),
-                                            facets)) {
+    if (!RingPointCloud::FillRingPointCloud(ringList, points,
+                                            ringRequest(RingKind::PointClouds, detail), facets)) {
         return output + " could not be made";
     }
     if (points.empty() || !allFinite(points)) {

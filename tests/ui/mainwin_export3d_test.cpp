@@ -19,13 +19,14 @@ TEST_F(Export3DTest, StationObjectIsMadeAtOpening) {
 TEST_F(Export3DTest, RingCloudFollowsTheDetailSlider) {
     w().slCAD_Detail()->setValue(0);
     int64_t facets = 0;
-    const std::vector<int64_t> expected = ExportStations::BulkheadCreateLocationsXYZ(0, 2, facets);
-    EXPECT_EQ(w().BulkheadCreateLocationsXYZ(2), expected);
+    const std::vector<int64_t> expected =
+        ExportStations::BulkheadCreateLocationsXYZ(0, RingKind::Meshes, facets);
+    EXPECT_EQ(w().BulkheadCreateLocationsXYZ(RingKind::Meshes), expected);
     EXPECT_EQ(w().facetNumRequested, 4);
 
     std::vector<PolylineG> rings;
     std::vector<Point3D> points;
-    ASSERT_TRUE(w().FillRingPointCloud(rings, points, 2));
+    ASSERT_TRUE(w().FillRingPointCloud(rings, points, RingKind::Meshes));
     ASSERT_EQ(rings.size(), expected.size());
     // Sections of 4 + 2 segments, 8 nodes: rings of 14 points, between the two tips.
     EXPECT_EQ(points.size(), 2 + 14 * expected.size());

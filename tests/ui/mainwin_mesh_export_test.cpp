@@ -3,12 +3,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "export/mesh/MeshCAD.h"
 #include "export/stations/DXF.h"
+#include "support/FileCreationWatch.h"
+#include "util/NewFile.h"
 
 namespace {
 
@@ -168,10 +170,16 @@ TEST_F(MeshExportTest, FileThatCannotBeWrittenIsToldOnceNotAnnounced) {
 // With no Desktop folder a mesh file has nowhere to go: every mesh button gives one plain message
 // naming the file (by its name alone, as a copy is named), no error report, no announcement and
 // no file anywhere, neither in the root nor in the working folder; with Shift no copy is
-// attempted either.
+// attempted either. Where each file would go is asked first, and no file may be made outside the
+// test's home, so that a road that sent it to the root fails here whoever runs the test, without
+// writing there.
 TEST_F(MeshExportTest, NoDesktopFolderIsToldOnce) {
     svc().noDesktop = true;
     svc().shift = true;
+    for (const Press& press : Presses()) {
+        ASSERT_EQ(MeshCAD::MeshFilePath(press.suffix), std::nullopt) << press.suffix;
+    }
+    const FileCreationWatch created(NewFile::seam::beforeCreating, home());
     for (const Press& press : Presses()) {
         svc().messages.clear();
         svc().errorReports.clear();
@@ -180,12 +188,9 @@ TEST_F(MeshExportTest, NoDesktopFolderIsToldOnce) {
         EXPECT_EQ(svc().messages, std::vector<std::string>{"Could not create file: " + name})
             << name;
         EXPECT_TRUE(svc().errorReports.empty()) << name;
-        for (const std::string& stray : {"/" + name, name}) {
-            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(stray))) << stray;
-        }
     }
+    EXPECT_EQ(created.paths, std::vector<std::string>{});
     EXPECT_TRUE(listFolder(home()).empty());
-    EXPECT_FALSE(QFileInfo::exists("/250307VelmoraMeshCAD_tsv"));
 }
 
 // Two presses in one second (the clock stands still) keep both files; the second message names

@@ -112,7 +112,7 @@ class PointCloudButtonsTest : public MainWindowTest {
 TEST_F(PointCloudButtonsTest, RingCloudWithoutOption) {
     std::vector<PolylineG> rings;
     std::vector<Point3D> ring;
-    ASSERT_TRUE(w().FillRingPointCloud(rings, ring, 1));
+    ASSERT_TRUE(w().FillRingPointCloud(rings, ring, RingKind::PointClouds));
     for (const Button& b : kButtons) {
         NextPress();
         w().shiftKeyDown = 2;  // left from an earlier press

@@ -3,12 +3,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 
 #include "diagnostics/Dbug.h"
+#include "support/FileCreationWatch.h"
 #include "support/TestEnvironment.h"
 #include "text/RtrnDateString.h"
 #include "util/FileTools.h"
@@ -288,9 +288,16 @@ TEST_F(TextFileWriting, AWriteThatFailsLeavesNoFile) {
 }
 
 // With no Desktop folder a file meant for it has nowhere to go: one message, and nothing is
-// written anywhere else (the root folder least of all).
+// written anywhere else (the root folder least of all). Where the file would go is asked first,
+// and no file may be made outside the test's home, so that a helper that sent it to the root
+// fails here whoever runs the test, without writing there.
 TEST_F(TextFileWriting, NoDesktopFolderIsToldOnce) {
     svc().noDesktop = true;
+    for (const char* folder : {"Desktop", "Desktop/", "Desktop/Copies"}) {
+        ASSERT_EQ(FileTools::ResolvedFolder(folder), std::nullopt) << folder;
+    }
+    ASSERT_EQ(FileTools::rfiSpecialFolder("Desktop"), std::nullopt);
+    const FileCreationWatch created(NewFile::seam::beforeCreating, home());
     for (const std::string folder : {"Desktop", "Desktop/Copies"}) {
         svc().messages.clear();
         EXPECT_FALSE(FileTools::StringToNewFile("x", "NoDesktopPlan", folder, 4, ".txt")) << folder;
@@ -306,10 +313,8 @@ TEST_F(TextFileWriting, NoDesktopFolderIsToldOnce) {
     EXPECT_EQ(svc().messages,
               std::vector<std::string>{"ArrayDoubleFolderDesktop: Somehow unable to create the "
                                        "NoDesktopTern.txt file"});
-    for (const char* stray : {"/250307_090504NoDesktopPlan.txt",
-                              "/Copies/250307_090504NoDesktopPlan.txt", "/NoDesktopTern.txt"}) {
-        EXPECT_FALSE(QFileInfo::exists(stray)) << stray;
-    }
+    EXPECT_EQ(created.paths, std::vector<std::string>{});
+    EXPECT_TRUE(listFolder(home()).empty());
     EXPECT_TRUE(svc().errorReports.empty());
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int64_t kLeastDetail = 0;
 constexpr int64_t kMostDetail = 100;
-constexpr int64_t kPointClouds = 1;
-constexpr int64_t kMeshes = 2;
 
 using Keep = std::function<bool(int64_t)>;
 
@@ -36,11 +34,11 @@ void add(std::vector<Section>& taken, const std::vector<int64_t>& stations, int6
 void addRingRoads(std::vector<Section>& taken, int64_t detail, DXF& dxfStations, const Keep& keep) {
     int64_t facets = 0;
     const std::vector<int64_t> cloudStations =
-        ExportStations::StationsOfKind(detail, kPointClouds, facets);
+        ExportStations::StationsOfKind(detail, RingKind::PointClouds, facets);
     add(taken, cloudStations, RingPointCloud::HalfSectionSegments(facets), keep);
     add(taken, cloudStations, ColouredRingCloud::SegmentCount(detail), keep);
     const std::vector<int64_t> meshStations =
-        ExportStations::StationsOfKind(detail, kMeshes, facets);
+        ExportStations::StationsOfKind(detail, RingKind::Meshes, facets);
     add(taken, meshStations, RingPointCloud::HalfSectionSegments(facets), keep);
     AlternativeDXF::PlaceStations(dxfStations, detail);
     add(taken, dxfStations.bulkLoc, AlternativeDXF::SectionSegments(dxfStations), keep);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "export/stations/RingKind.h"
 #include "export/types3d/Face3.h"
 #include "export/types3d/MeshRecords.h"
 #include "platform/core/Point.h"
@@ -28,14 +29,14 @@ inline constexpr double kCapScaleAcross = 0.6;
 inline constexpr double kCapScaleVertical = 0.4;
 inline constexpr double kTolerance = 1e-6;
 
-// Fills the ring list and the ring cloud of an export kind (2: meshes); false when it failed
+// Fills the ring list and the ring cloud of an export kind (the meshes'); false when it failed
 // and has reported why. The main window's ring cloud.
 using RingCloudFill =
-    std::function<bool(std::vector<PolylineG>& rings, std::vector<Point3D>& cloud, int64_t kind)>;
+    std::function<bool(std::vector<PolylineG>& rings, std::vector<Point3D>& cloud, RingKind kind)>;
 
 // The mesh of the STL and PLY exports. The extension is trimmed and given a leading "." when it
 // lacks one; one that is not four characters long then gives nothing at once, with both arrays
-// untouched. Otherwise: the ring cloud of kind 2, the closed mesh into the two arrays
+// untouched. Otherwise: the ring cloud of the meshes, the closed mesh into the two arrays
 // (BuildClosedMesh) and the Desktop path of the mesh file (MeshFilePath). Nothing when the ring
 // cloud could not be made, the builder refused it, the mesh failed its check or there is no
 // Desktop folder (each told once), so that no file is opened for a mesh that is not closed and

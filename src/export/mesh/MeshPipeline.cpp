@@ -7,10 +7,10 @@
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
+#include "util/FileTools.h"
 
 namespace {
 
-constexpr int64_t kMeshKind = 2;
 constexpr int64_t kMaxFileNameLength = 50;  // as the file helpers shorten names
 constexpr int kExtensionCharacters = 4;
 
@@ -33,12 +33,12 @@ std::optional<std::string> MeshFilePath(const std::string& extension) {
     const std::string name =
         RtrnString::CorrectFileName(RtrnDateString::AlphaDateTime(4) + App::Kavra.rsValue("Name"),
                                     extension, kMaxFileNameLength);
-    const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
-    if (desktop.empty()) {
+    const std::optional<std::string> desktop = FileTools::ResolvedFolder("Desktop");
+    if (!desktop) {
         services().messageBox("Could not create file: " + name);
         return std::nullopt;
     }
-    return desktop + "/" + name;
+    return *desktop + "/" + name;
 }
 
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
@@ -83,7 +83,7 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
             }
             std::vector<PolylineG> rings;
             std::vector<Point3D> cloud;
-            if (!fillRingCloud(rings, cloud, kMeshKind)) {
+            if (!fillRingCloud(rings, cloud, RingKind::Meshes)) {
                 return std::nullopt;  // reported once already; no mesh to build
             }
             if (!BuildClosedMesh(cloud, vertices, faces)) {

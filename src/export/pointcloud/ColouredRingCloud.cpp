@@ -22,7 +22,7 @@ bool FillPointCloudColor(std::vector<PolylineG>& rings, std::vector<Point3D>& po
         where::windowMethod("winMain", "FillPointCloudColor"),
         [&] {
             const std::vector<int64_t> stations =
-                ExportStations::StationsOfKind(detail, 1, facetNumRequested);
+                ExportStations::StationsOfKind(detail, RingKind::PointClouds, facetNumRequested);
             const int64_t segments = SegmentCount(detail);
             for (int64_t station : stations) {
                 const std::shared_ptr<PolylineG> half = sections(station, segments);

@@ -15,7 +15,7 @@ namespace ColouredRingCloud {
 // step of 6 (146 from 96 up).
 int64_t SegmentCount(int64_t detail);
 
-// As RingPointCloud::FillRingPointCloud with the stations of kind 1 (which set
+// As RingPointCloud::FillRingPointCloud with the stations of the point clouds (which set
 // facetNumRequested, unused here) and SegmentCount(detail) segments, never with a patience
 // message; appends to values, per ring, the Y of the first right-half node of greatest X. False
 // after one report when it fails; the arrays then hold what was built and no tips.

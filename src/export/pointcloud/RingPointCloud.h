@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "export/pointcloud/SectionSource.h"
+#include "export/stations/RingKind.h"
 #include "platform/core/Point.h"
 #include "polyline/PolylineG.h"
 
@@ -15,8 +16,8 @@ namespace RingPointCloud {
 using SectionSource = PointCloud::SectionSource;
 
 struct Request {
-    int64_t kind = 1;     // 1 point clouds, 2 meshes (stations and facets of that kind)
-    int64_t detail = 50;  // the detail slider's value
+    RingKind kind = RingKind::PointClouds;  // the stations and facets of that kind
+    int64_t detail = 50;                    // the detail slider's value
     SectionSource sections;
 };
 

@@ -53,22 +53,22 @@ void addSpecial(std::vector<int64_t>& stations, int64_t special, int64_t length)
 
 namespace ExportStations {
 
-GapFacets BulkheadGapFacetNum(int64_t detail, int64_t kind) {
+GapFacets BulkheadGapFacetNum(int64_t detail, RingKind kind) {
     // Exactly 100 takes the first row; every other value the first row it reaches.
     const auto row =
         detail == 100 ? kDetailTable.begin()
                       : std::find_if(kDetailTable.begin() + 1, kDetailTable.end(),
                                      [&](const DetailRow& r) { return detail >= r.leastDetail; });
-    return kind == 2 ? row->meshes : row->pointClouds;
+    return kind == RingKind::Meshes ? row->meshes : row->pointClouds;
 }
 
-std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, int64_t kind,
+std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t detail, RingKind kind,
                                                 int64_t& facetNumRequested) {
     return guarded(where::windowMethod("winMain", "BulkheadCreateLocationsXYZ"),
                    [&] { return StationsOfKind(detail, kind, facetNumRequested); });
 }
 
-std::vector<int64_t> StationsOfKind(int64_t detail, int64_t kind, int64_t& facetNumRequested) {
+std::vector<int64_t> StationsOfKind(int64_t detail, RingKind kind, int64_t& facetNumRequested) {
     const GapFacets row = BulkheadGapFacetNum(detail, kind);
     facetNumRequested = row.facets;
     const int64_t step = row.gap * 10;

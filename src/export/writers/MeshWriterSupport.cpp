@@ -77,11 +77,7 @@ std::string CopyFolderName() {
 }
 
 std::optional<std::string> CopyFolderPath() {
-    const std::string desktop = services().specialFolder(SpecialFolder::Desktop);
-    if (desktop.empty()) {
-        return std::nullopt;
-    }
-    return desktop + "/" + CopyFolderName();
+    return FileTools::ResolvedFolder("Desktop/" + CopyFolderName());
 }
 
 }  // namespace MeshWriterSupport

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "export/stations/RingKind.h"
 #include "export/types3d/Point3D_Aray.h"
 #include "export/types3d/Triangle3_ix.h"
 #include "platform/core/Point.h"
@@ -241,13 +242,13 @@ class winMain : public QMainWindow {
     void PrintFrogDebug();
 
     // --- 3-D exports (the export layer does the work) ---------------------------------------
-    // The stations of the ring-based exports of a kind (1 point clouds, 2 meshes) at the detail
+    // The stations of the ring-based exports of a kind (point clouds or meshes) at the detail
     // slider's value; sets facetNumRequested.
-    std::vector<int64_t> BulkheadCreateLocationsXYZ(int64_t kind);
+    std::vector<int64_t> BulkheadCreateLocationsXYZ(RingKind kind);
     // The ring point cloud of a kind from this window's sections; false when it failed (and
     // has been reported).
     bool FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
-                            int64_t kind);
+                            RingKind kind);
     // The mesh roads of the "DXF Mesh" and "PLY Mesh" buttons: the closed hull mesh as a DXF
     // file (faces on the layer "KAYAK") or a PLY file with vertex normals on the Desktop.
     void DFX_Pressed();

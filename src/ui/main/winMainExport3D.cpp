@@ -7,7 +7,7 @@
 #include "ui/controls/SliderNoChange.h"
 #include "ui/main/winMain.h"
 
-std::vector<int64_t> winMain::BulkheadCreateLocationsXYZ(int64_t kind) {
+std::vector<int64_t> winMain::BulkheadCreateLocationsXYZ(RingKind kind) {
     return guarded(where::windowMethod("winMain", "BulkheadCreateLocationsXYZ"), [&] {
         return ExportStations::BulkheadCreateLocationsXYZ(slCAD_Detail()->value(), kind,
                                                           facetNumRequested);
@@ -15,7 +15,7 @@ std::vector<int64_t> winMain::BulkheadCreateLocationsXYZ(int64_t kind) {
 }
 
 bool winMain::FillRingPointCloud(std::vector<PolylineG>& rings, std::vector<Point3D>& points,
-                                 int64_t kind) {
+                                 RingKind kind) {
     return guarded(where::windowMethod("winMain", "FillRingPointCloud"), [&] {
         const RingPointCloud::Request request{kind, slCAD_Detail()->value(),
                                               &SectionBuilder::CreateRtPolyApproxEqual};

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int64_t kMeshKind = 2;
 constexpr int64_t kMeshDecimals = 6;
 
 // The export buttons' memo of the Shift key: 2 asks the writer for a tab-separated copy.
@@ -29,7 +28,7 @@ int64_t shiftMemo() {
 
 // The window's ring point cloud, for the mesh builder.
 MeshCAD::RingCloudFill ringCloudOf(winMain& window) {
-    return [&window](std::vector<PolylineG>& rings, std::vector<Point3D>& cloud, int64_t kind) {
+    return [&window](std::vector<PolylineG>& rings, std::vector<Point3D>& cloud, RingKind kind) {
         return window.FillRingPointCloud(rings, cloud, kind);
     };
 }
@@ -94,7 +93,7 @@ void winMain::DFX_Pressed() {
     guarded(where::windowMethod("winMain", "DFX_Pressed"), [&] {
         std::vector<PolylineG> rings;
         std::vector<Point3D> cloud;
-        if (!FillRingPointCloud(rings, cloud, kMeshKind)) {
+        if (!FillRingPointCloud(rings, cloud, RingKind::Meshes)) {
             return;
         }
         std::vector<Point3D> vertices;

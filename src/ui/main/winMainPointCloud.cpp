@@ -45,8 +45,6 @@ const PointCloudButton kXyz{[](winMain& w, const std::vector<Point3D>& points, c
                             "Cloud point XYZ file (Ring Version) on Desktop",
                             "Cloud point XYZ file (Scattered Version) on Desktop"};
 
-constexpr int64_t kPointCloudKind = 1;
-
 }  // namespace
 
 void winMain::pbPLY_Pressed() {
@@ -79,7 +77,7 @@ void winMain::exportPointCloud(const PointCloudButton& button) {
     }
     std::vector<PolylineG> rings;
     std::vector<Point3D> points;
-    if (!FillRingPointCloud(rings, points, kPointCloudKind)) {
+    if (!FillRingPointCloud(rings, points, RingKind::PointClouds)) {
         return;
     }
     if (const auto file = button.write(*this, points, "Created by Velmorix Ring")) {
