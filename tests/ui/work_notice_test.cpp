@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,20 +55,6 @@ class WorkNoticeTest : public ServicesTest {
     void TearDown() override {
         resetProgramState();
         ServicesTest::TearDown();
-    }
-
-    // The sample design with one text replaced, written to the home folder; empty when the text
-    // is not in the sample.
-    std::string changedSample(const std::string& from, const std::string& to) {
-        std::string design = readFile(sampleDesignPath());
-        const std::size_t at = design.find(from);
-        if (at == std::string::npos) {
-            return {};
-        }
-        design.replace(at, from.size(), to);
-        const std::string path = home() + "/changed.txt";
-        std::ofstream(path, std::ios::binary) << design;
-        return path;
     }
 
     // Work begun, run for the given time, then one pulse.
@@ -236,7 +221,8 @@ TEST_F(WorkNoticeTest, ClosesBeforeTheRefusalAndTheMainWindowAndShowsAgainForThe
         WorkNoticeWindow::now = &FakeClock::now;
         FakeClock::step = c.step;
         // A fold the check finds after it has solved the underwater sections, then the sample.
-        const std::string refused = changedSample("\"SeamHtBow\": 330", "\"SeamHtBow\": 600");
+        const std::string refused =
+            writeChangedSample(home(), "\"SeamHtBow\": 330", "\"SeamHtBow\": 600", "Fold");
         ASSERT_FALSE(refused.empty());
         svc().openAnswers = {refused, sampleDesignPath()};
         svc().messages.clear();

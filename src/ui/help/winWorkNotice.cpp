@@ -6,6 +6,7 @@
 
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
+#include "ui/help/MessageLabel.h"
 #include "ui/help/PaintCanvas.h"
 #include "ui/help/PictureFit.h"
 
@@ -39,18 +40,8 @@ void winWorkNotice::_CreateControls0() {
     cnvIcon_->onPaint = [this](QPainter& g) { cnvIcon_Paint(g); };
     cnvIcon_->setGeometry(20, 26, 48, 48);
 
-    labMessage_ = new QLabel(kMessage, this);
-    labMessage_->setObjectName("labMessage");
-    QPalette colours = labMessage_->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    labMessage_->setPalette(colours);
-    QFont bold = labMessage_->font();
-    bold.setBold(true);
-    labMessage_->setFont(bold);
-    labMessage_->setTextFormat(Qt::PlainText);
-    labMessage_->setWordWrap(true);
+    labMessage_ = NewMessageLabel(kMessage, this);
     labMessage_->setAlignment(Qt::AlignCenter);
-    labMessage_->setTextInteractionFlags(Qt::NoTextInteraction);
     labMessage_->setGeometry(84, 20, 256, 60);
 }
 
