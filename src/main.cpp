@@ -7,6 +7,7 @@
 #include "platform/core/Services.h"
 #include "platform/widgets/QtServices.h"
 #include "ui/startup/AppOpening.h"
+#include "ui/startup/WorkNoticeWindow.h"
 
 int main(int argc, char** argv) {
     // Qt 6 draws at the screen's full resolution by itself; fractional scale factors are kept
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     installServices(std::move(qtServices));
 
     AppOpening::EarlyStartup();
+    WorkNoticeWindow::Install();
     try {
         if (AppOpening::Event_Opening() == AppOpening::Outcome::Quit) {
             return 0;

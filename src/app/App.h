@@ -50,6 +50,8 @@ enum class DesignChoice {
 
 // Asks for the design file until one is usable, loads it into Kavra and adds the control points
 // it lacks. The caller quits the application (exit code 0) at once when it returns Quit.
+// The work on each chosen file begins WorkNotice's watched work; a refusal ends it before its
+// message and Quit ends it, while Loaded leaves it running for the start-up, which ends it.
 DesignChoice ChooseDesign();
 
 // --- Hooks filled in by the windows that own them -------------------------------------------

@@ -10,6 +10,7 @@
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
 #include "platform/core/Services.h"
+#include "platform/core/WorkNotice.h"
 
 namespace App {
 
@@ -43,17 +44,20 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return bytes.toStdString();
 }
 
-// The parsed design text, or nothing after the corrupted-file message (bad JSON, or a number
-// beyond the range of a double).
+// The parsed design text, or nothing for bad JSON or a number beyond the range of a double.
 std::optional<nlohmann::ordered_json> parseDesign(const std::string& text) {
     try {
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::exception&) {
-        services().messageBox(
-            "The selected Velmorix design file is corrupted or improperly formatted and cannot be "
-            "opened.");
         return std::nullopt;
     }
+}
+
+// The notice of the work on the chosen file closes before the message shows.
+Attempt refuse(const std::string& message) {
+    WorkNotice::End();
+    services().messageBox(message);
+    return Attempt::Unusable;
 }
 
 Attempt attemptOnce() {
@@ -65,6 +69,8 @@ Attempt attemptOnce() {
     if (!chosen) {
         return Attempt::Quit;
     }
+    // From here the program works on the file until a refusal's message or the main window shows.
+    WorkNotice::Begin();
     QFileInfo item(qPath(*chosen));
     if (!item.exists() || !item.isReadable()) {
         return Attempt::Quit;
@@ -72,20 +78,19 @@ Attempt attemptOnce() {
 
     std::optional<std::string> text = readWholeFile(*chosen);
     if (!text) {
-        services().messageBox("The selected file could not be read: " + *chosen);
-        return Attempt::Unusable;
+        return refuse("The selected file could not be read: " + *chosen);
     }
     if (!CM::IsJSON_Design(std::string_view(*text).substr(0, 20))) {
-        services().messageBox("Selected file is not a valid Velmorix design file.");
-        return Attempt::Unusable;
+        return refuse("Selected file is not a valid Velmorix design file.");
     }
     std::optional<nlohmann::ordered_json> design = parseDesign(*text);
     if (!design) {
-        return Attempt::Unusable;
+        return refuse(
+            "The selected Velmorix design file is corrupted or improperly formatted and cannot be "
+            "opened.");
     }
     if (auto problem = DesignCheck::Problem(*design)) {
-        services().messageBox("The selected Velmorix design cannot be used: " + *problem);
-        return Attempt::Unusable;
+        return refuse("The selected Velmorix design cannot be used: " + *problem);
     }
     ControlPointDefaults::AddMissing(*design);
     Kavra.KD = std::move(*design);
@@ -104,6 +109,7 @@ DesignChoice ChooseDesign() {
             case Attempt::Loaded:
                 return DesignChoice::Loaded;
             case Attempt::Quit:
+                WorkNotice::End();
                 return DesignChoice::Quit;
             case Attempt::Unusable:
                 break;

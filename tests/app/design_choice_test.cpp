@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "design/CM.h"
 #include "design/DesignTest.h"
+#include "platform/core/WorkNotice.h"
 
 namespace {
 
@@ -173,6 +174,38 @@ TEST_F(ChooseDesignTest, ARefusedFileFollowedByAGoodOneLoadsTheGoodOne) {
     EXPECT_EQ(svc().messages, std::vector<std::string>{kCorrupted});
     EXPECT_EQ(App::Kavra.rsValue("Name"), "Tessik4000");
     EXPECT_EQ(App::Kavra.riValue("Length"), 4000);
+}
+
+// The work on each chosen file begins as the dialog returns it and ends before its refusal shows;
+// an accepted design's work goes on into the start-up, and quitting ends it.
+TEST_F(ChooseDesignTest, TheWorkOnEachChosenFileEndsBeforeItsRefusalShows) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;  // then the dialog is cancelled
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"not a design, then a good one",
+         {"refuse_empty.txt", "design_4000mm_indented.txt"},
+         {"begins", "ends", "message", "begins"}},
+        {"corrupted, refused by the check, then cancelled",
+         {"refuse_corrupted.txt", "refuse_length_zero.txt"},
+         {"begins", "ends", "message", "begins", "ends", "message", "ends"}},
+        {"a missing file", {home() + "/no-such-design.txt"}, {"begins", "ends"}},
+        {"cancelled at once", {}, {"ends"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> events;
+        WorkNotice::beginner = [&] { events.push_back("begins"); };
+        WorkNotice::ender = [&] { events.push_back("ends"); };
+        svc().onMessage = [&](const std::string&) { events.push_back("message"); };
+        App::Kavra = KayakInfo();
+        answer(c.files);
+        App::ChooseDesign();
+        EXPECT_EQ(events, c.events) << c.what;
+        svc().openAnswers.clear();
+    }
+    svc().onMessage = nullptr;
 }
 
 TEST_F(ChooseDesignTest, CancellingQuitsAtOnceWithoutAMessage) {

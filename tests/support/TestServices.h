@@ -14,7 +14,12 @@ class TestServices : public HeadlessServices {
   public:
     TestServices();
 
-    void messageBox(const std::string& text) override { messages.push_back(text); }
+    void messageBox(const std::string& text) override {
+        messages.push_back(text);
+        if (onMessage) {
+            onMessage(text);
+        }
+    }
     void beep() override { ++beeps; }
     void systemLog(const std::string& line) override { logLines.push_back(line); }
     void showErrorReport(const std::string& report) override;
@@ -75,6 +80,8 @@ class TestServices : public HeadlessServices {
     bool noDesktop = false;
     // Called with each window given to runModal, while it is shown; then the window is closed.
     std::function<void(QWidget&)> onModal;
+    // Called with each message as it shows (to look at what else is on screen then).
+    std::function<void(const std::string&)> onMessage;
     // When set, showErrorReport throws (to test the fallback).
     bool failErrorReports = false;
     std::mt19937_64 random{12345};

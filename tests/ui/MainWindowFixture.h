@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,6 +40,29 @@
 // The sample design of the repository: the built-in design written as a design file.
 inline std::string sampleDesignPath() {
     return std::string(PV_TEST_DATA_DIR) + "/../../samples/Sample Kayak.txt";
+}
+
+// The sample design with one text replaced, written to the folder as a file of that name; its
+// path, or empty when the text is not in the sample or the file cannot be made.
+inline std::string writeChangedSample(const std::string& folder, const std::string& from,
+                                      const std::string& to, const std::string& name) {
+    QFile sample(QString::fromStdString(sampleDesignPath()));
+    if (!sample.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    std::string design = sample.readAll().toStdString();
+    const std::size_t at = design.find(from);
+    if (at == std::string::npos) {
+        return {};
+    }
+    design.replace(at, from.size(), to);
+    const std::string path = folder + "/" + name + ".txt";
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    file.write(design.data(), static_cast<qint64>(design.size()));
+    return path;
 }
 
 // Back to the state before start-up: no window, no design, no hull model.

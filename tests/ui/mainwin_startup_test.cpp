@@ -119,23 +119,10 @@ class StartupQuitTest : public ServicesTest {
         ServicesTest::TearDown();
     }
 
-    // The sample design with one text replaced, written to a file of that name in the home
-    // folder; its path, or empty when the text is not in the sample or the file cannot be made.
+    // The changed sample in the home folder.
     std::string changedSample(const std::string& from, const std::string& to,
                               const std::string& name) {
-        std::string design = readFile(sampleDesignPath());
-        const std::size_t at = design.find(from);
-        if (at == std::string::npos) {
-            return {};
-        }
-        design.replace(at, from.size(), to);
-        const std::string path = home() + "/" + name + ".txt";
-        QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly)) {
-            return {};
-        }
-        file.write(design.data(), static_cast<qint64>(design.size()));
-        return path;
+        return writeChangedSample(home(), from, to, name);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "hull/underwater/UWXSHeldArea.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
+#include "platform/core/WorkNotice.h"
 #include "section/CurveCrossings.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionDiagnostics.h"
@@ -406,6 +407,7 @@ Problem sectionsProblem(Scene& scene) {
         if (!sampled(p, enter, leave)) {
             continue;
         }
+        WorkNotice::Pulse();
         if (Problem problem = sectionProblem(scene, builder, p)) {
             return problem;
         }

@@ -13,6 +13,7 @@
 #include "hull/underwater/UWXSSolvers.h"
 #include "hull/underwater/UWXSTable.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/WorkNotice.h"
 
 namespace UWXS {
 
@@ -183,6 +184,7 @@ void FillAll_acUWA() {
         }
         const int64_t count = static_cast<int64_t>(acUWA.size());
         for (int64_t i = 0; i < count; ++i) {
+            WorkNotice::Pulse();
             Fill_acUWA(i);
         }
         isUptoDate_acUWA = true;

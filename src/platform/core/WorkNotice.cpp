@@ -5,15 +5,33 @@
 namespace WorkNotice {
 
 Pulser pulser;
+Marker beginner;
+Marker ender;
 
 namespace {
-[[maybe_unused]] const bool registered = ModuleState::Register([] { pulser = nullptr; });
+[[maybe_unused]] const bool registered = ModuleState::Register([] {
+    pulser = nullptr;
+    beginner = nullptr;
+    ender = nullptr;
+});
+
+void run(const std::function<void()>& hook) {
+    if (hook) {
+        hook();
+    }
+}
 }  // namespace
 
 void Pulse() {
-    if (pulser) {
-        pulser();
-    }
+    run(pulser);
+}
+
+void Begin() {
+    run(beginner);
+}
+
+void End() {
+    run(ender);
 }
 
 }  // namespace WorkNotice

@@ -14,4 +14,14 @@ extern Pulser pulser;
 // Called from the loops of long work, often (every station or so): it must stay cheap.
 void Pulse();
 
+// Where the watched work begins (the open dialog has returned a design) and where it ends (before
+// a refusal's message or the main window shows). The application installs what each does; until
+// then, and in the tests, nothing.
+using Marker = std::function<void()>;
+extern Marker beginner;
+extern Marker ender;
+
+void Begin();
+void End();
+
 }  // namespace WorkNotice

@@ -8,6 +8,7 @@
 
 #include "platform/core/ErrorHandling.h"
 #include "platform/core/Services.h"
+#include "ui/help/MessageLabel.h"
 #include "ui/help/PaintCanvas.h"
 #include "ui/help/PictureFit.h"
 
@@ -47,18 +48,8 @@ void winToast::_Layout() {
 }
 
 void winToast::_CreateControls0() {
-    labMessage_ = new QLabel("Untitled", this);
-    labMessage_->setObjectName("labMessage");
-    QPalette colours = labMessage_->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    labMessage_->setPalette(colours);
-    QFont bold = labMessage_->font();
-    bold.setBold(true);
-    labMessage_->setFont(bold);
-    labMessage_->setTextFormat(Qt::PlainText);  // the message may quote outside text
-    labMessage_->setWordWrap(true);
+    labMessage_ = NewMessageLabel("Untitled", this);
     labMessage_->setAutoFillBackground(true);
-    labMessage_->setTextInteractionFlags(Qt::NoTextInteraction);
     locks_.add(labMessage_, QRect(67, 20, 273, 62), EdgeLocks::All);
 
     HideTimer_ = new QTimer(this);

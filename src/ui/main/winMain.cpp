@@ -19,6 +19,7 @@
 #include "canvas/cnIsotropic.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Services.h"
+#include "platform/core/WorkNotice.h"
 #include "ui/controls/SliderNoChange.h"
 #include "ui/controls/UpDownLimited.h"
 #include "ui/controls/labAsk.h"
@@ -40,6 +41,9 @@ winMain* winMain::Instance() {
     if (!implicitInstance) {
         auto* window = new winMain();
         implicitInstance = window;
+        // The work that ran while no window was on screen (the check and opening of the design)
+        // ends here, and its notice closes before the window shows.
+        WorkNotice::End();
         window->show();
     }
     return implicitInstance;

@@ -7,12 +7,13 @@
 #include "app/FileTypesCommon.h"
 #include "app/MainMenuBar.h"
 #include "design/DesignCheck.h"
+#include "export/check/DesignDryRun.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWXS.h"
 #include "platform/core/Services.h"
-#include "export/check/DesignDryRun.h"
+#include "platform/core/WorkNotice.h"
 #include "ui/diagnostics/winShowArrayListBox.h"
 #include "ui/help/HelpDictionary.h"
 #include "ui/help/InstallHelpWindows.h"
@@ -32,6 +33,15 @@ void makeApplicationSupportFolder() {
         QDir().mkpath(QString::fromStdString(App::appSupportFolder));
     }
 }
+
+// The work on a chosen design ends with the opening, however the opening ends: the main window
+// closes its notice as it shows, and an error that ends the start-up shows its message after it.
+struct WorkEndsWithTheOpening {
+    WorkEndsWithTheOpening() = default;
+    WorkEndsWithTheOpening(const WorkEndsWithTheOpening&) = delete;
+    WorkEndsWithTheOpening& operator=(const WorkEndsWithTheOpening&) = delete;
+    ~WorkEndsWithTheOpening() { WorkNotice::End(); }
+};
 
 }  // namespace
 
@@ -54,6 +64,7 @@ Outcome Event_Opening() {
     App::Kavra = KayakInfo();
     UnitDisplay::whichImperial = 1;
     UnitDisplay::whichImperialSqu = 4;
+    const WorkEndsWithTheOpening workEnds;
     if (App::ChooseDesign() == App::DesignChoice::Quit) {
         return Outcome::Quit;
     }
