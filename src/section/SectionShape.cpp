@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/core/NumberFormat.h"
+#include "design/ValueText.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ bool isTip(const std::vector<Point>& nodes) {
 }
 
 std::string mm(double value) {
-    return formatNumber(value, "0.##") + " mm";
+    return ValueText::Amount(value, "mm");
 }
 
 std::string contactText(const Contact& contact, const std::vector<Point>& nodes) {
