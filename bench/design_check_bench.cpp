@@ -57,4 +57,66 @@ BENCHMARK(BM_Tumblehome20m)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+
+#include "hull/curves/Hy.h"
+#include "hull/curves/Pyl.h"
+#include "hull/underwater/UWXS.h"
+#include "section/SectionShape.h"
+#include "section/SpacedSections.h"
+#include "hull/HullModules.h"
+#include "design/ControlPointDefaults.h"
+namespace {
+void BM_TmpContact(benchmark::State& state) {
+    installServices(std::make_unique<TestServices>());
+    App::Kavra = KayakInfo();
+    App::Kavra.KD = CheckedDesigns::DeckDippingAlongTheHull();
+    ControlPointDefaults::AddMissing(App::Kavra.KD);
+    Pyl::Initialize();
+    Hy::FillAll();
+    UWXS::SolveAllStations();
+    SpacedSections sections(state.range(0));
+    auto s = sections.Take(state.range(1));
+    if (FILE* f = fopen("/tmp/section.txt", "w")) {
+        for (const Point& p : s->nodes()) fprintf(f, "%.17g %.17g\n", p.X, p.Y);
+        fclose(f);
+    }
+    for (auto _ : state) {
+        auto c = SectionShape::FirstContact(s->nodes());
+        benchmark::DoNotOptimize(c);
+    }
+    HullModules::Reset();
+}
+void BM_TmpTake(benchmark::State& state) {
+    installServices(std::make_unique<TestServices>());
+    App::Kavra = KayakInfo();
+    App::Kavra.KD = CheckedDesigns::DeckDippingAlongTheHull();
+    ControlPointDefaults::AddMissing(App::Kavra.KD);
+    Pyl::Initialize();
+    Hy::FillAll();
+    UWXS::SolveAllStations();
+    SpacedSections sections(state.range(0));
+    for (auto _ : state) {
+        auto s = sections.Take(state.range(1));
+        benchmark::DoNotOptimize(s);
+    }
+    HullModules::Reset();
+}
+void BM_TmpParts(benchmark::State& state) {
+    installServices(std::make_unique<TestServices>());
+    App::Kavra = KayakInfo();
+    App::Kavra.KD = CheckedDesigns::DeckDippingAlongTheHull();
+    ControlPointDefaults::AddMissing(App::Kavra.KD);
+    Pyl::Initialize();
+    Hy::FillAll();
+    UWXS::SolveAllStations();
+    for (auto _ : state) {
+        SpacedSections sections(state.range(0));
+        benchmark::DoNotOptimize(sections);
+    }
+    HullModules::Reset();
+}
+BENCHMARK(BM_TmpContact)->Args({2500, 434})->Args({2500, 62})->Args({4900,434});
+BENCHMARK(BM_TmpTake)->Args({2500, 434})->Args({2500, 62});
+BENCHMARK(BM_TmpParts)->Args({2500, 434});
+}
 BENCHMARK_MAIN();

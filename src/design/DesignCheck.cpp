@@ -39,7 +39,7 @@ Refusal kindProblem(const Json& design, std::string_view key, bool text) {
     try {
         KayakInfo::toInt64(*it, std::string(key));
     } catch (const TypeMismatchException&) {
-        return quoted(key) + " is " + written(*it) + ", which is far too large.";
+        return quoted(key) + " is " + withUnit(written(*it), key) + ", which is far too large.";
     }
     return std::nullopt;
 }

@@ -1,25 +1,25 @@
 #include "design/DesignCheckText.h"
 
 #include "design/KayakInfo.h"
-#include "platform/core/NumberFormat.h"
+#include "design/ValueText.h"
 
 namespace DesignCheck::text {
 
 std::string quoted(std::string_view key) {
-    std::string text;
-    text.reserve(key.size() + 2);
-    text += '"';
-    text += key;
-    text += '"';
-    return text;
+    return ValueText::Quoted(key);
 }
 
 std::string written(const Json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string withUnit(const std::string& shown, std::string_view key) {
+    const std::string_view unit = ValueText::UnitOf(key);
+    return unit.empty() ? shown : shown + " " + std::string(unit);
+}
+
 std::string stated(const Json& design, std::string_view key) {
-    return quoted(key) + " is " + written(design.at(std::string(key)));
+    return quoted(key) + " is " + withUnit(written(design.at(std::string(key))), key);
 }
 
 int64_t wholeOf(const Json& design, std::string_view key) {
@@ -30,12 +30,13 @@ double numberOf(const Json& design, std::string_view key) {
     return KayakInfo::toDouble(design.at(std::string(key)), std::string(key));
 }
 
-Limit fixedLimit(double value) {
-    return {plainText(value), value};
+Limit fixedLimit(double value, std::string_view unit) {
+    return {ValueText::Amount(value, unit), value};
 }
 
 Limit keyLimit(std::string_view key, int64_t value) {
-    return {quoted(key) + " (" + std::to_string(value) + ")", static_cast<double>(value)};
+    return {quoted(key) + " (" + withUnit(std::to_string(value), key) + ")",
+            static_cast<double>(value)};
 }
 
 Refusal outsideProblem(std::string_view key, const std::string& shown, double value,
@@ -43,8 +44,8 @@ Refusal outsideProblem(std::string_view key, const std::string& shown, double va
     if (value >= low.value && value <= high.value) {
         return std::nullopt;
     }
-    return quoted(key) + " (" + shown + ") must lie between " + low.text + " and " + high.text +
-           ".";
+    return quoted(key) + " (" + withUnit(shown, key) + ") must lie between " + low.text + " and " +
+           high.text + ".";
 }
 
 }  // namespace DesignCheck::text

@@ -4,14 +4,23 @@
 #include <string_view>
 
 #include "design/DesignCheckText.h"
+#include "design/ValueText.h"
 #include "design/WholeNumberList.h"
-#include "platform/core/NumberFormat.h"
 
 namespace DesignRanges {
 
 namespace {
 
 using namespace DesignCheck::text;
+
+std::string millimetres(int64_t value) {
+    return std::to_string(value) + " mm";
+}
+
+// The value as the file wrote it, with the key's unit.
+std::string writtenWithUnit(const Json& design, std::string_view key) {
+    return withUnit(written(design.at(std::string(key))), key);
+}
 
 // The outline builders know these kinds by number.
 Refusal kindProblem(const Json& design, std::string_view key, const char* kinds) {
@@ -37,12 +46,13 @@ constexpr int64_t kLongestLength = 20000;
 
 Refusal lengthProblem(const Json& design) {
     const int64_t length = wholeOf(design, "Length");
-    const std::string stated = quoted("Length") + " is " + written(design.at("Length")) + " mm";
     if (length < kShortestLength) {
-        return stated + ", but it must be at least " + std::to_string(kShortestLength) + " mm.";
+        return stated(design, "Length") + ", but it must be at least " +
+               std::to_string(kShortestLength) + " mm.";
     }
     if (length > kLongestLength) {
-        return stated + "; the hull model holds one value per millimetre and accepts at most " +
+        return stated(design, "Length") +
+               "; the hull model holds one value per millimetre and accepts at most " +
                std::to_string(kLongestLength) + " mm.";
     }
     return std::nullopt;
@@ -52,21 +62,21 @@ Refusal waterlineProblem(const Json& design) {
     const int64_t enter = wholeOf(design, "Enter");
     const int64_t leave = wholeOf(design, "Leave");
     const int64_t length = wholeOf(design, "Length");
-    const std::string range = " must lie within 0 to \"Length\" (" + std::to_string(length) + ").";
+    const std::string range = " must lie within 0 mm to \"Length\" (" + millimetres(length) + ").";
     if (enter < 0 || enter > length) {
-        return "\"Enter\" is " + std::to_string(enter) + ", but it" + range;
+        return "\"Enter\" is " + millimetres(enter) + ", but it" + range;
     }
     if (leave < 0 || leave > length) {
-        return "\"Leave\" is " + std::to_string(leave) + ", but it" + range;
+        return "\"Leave\" is " + millimetres(leave) + ", but it" + range;
     }
     if (enter >= leave) {
-        return "\"Enter\" (" + std::to_string(enter) + ") must be below \"Leave\" (" +
-               std::to_string(leave) + ").";
+        return "\"Enter\" (" + millimetres(enter) + ") must be below \"Leave\" (" +
+               millimetres(leave) + ").";
     }
     // The underwater stations are those strictly between the two; without one there is no area.
     if (leave - enter < 2) {
-        return "\"Leave\" (" + std::to_string(leave) + ") must be at least 2 mm after \"Enter\" (" +
-               std::to_string(enter) + ").";
+        return "\"Leave\" (" + millimetres(leave) + ") must be at least 2 mm after \"Enter\" (" +
+               millimetres(enter) + ").";
     }
     return std::nullopt;
 }
@@ -83,10 +93,10 @@ Refusal smoothingProblem(const Json& design) {
         if (station >= low && station <= high) {
             return std::nullopt;
         }
-        return quoted(key) + " is " + std::to_string(station) +
+        return quoted(key) + " is " + millimetres(station) +
                ", but the smoothing of the exit angles needs it between " + std::to_string(low) +
-               " and " + std::to_string(high) + " on a hull of \"Length\" " +
-               std::to_string(length) + ".";
+               " and " + millimetres(high) + " on a hull of \"Length\" " + millimetres(length) +
+               ".";
     };
     if (auto problem = window("Enter", kBeforeWindow, length - kWindowReach)) {
         return problem;
@@ -125,21 +135,21 @@ Refusal deckPointsProblem(const Json& design) {
         const int64_t position = numbers[i];
         const int64_t height = numbers[i + 1];
         if (position < first || position > last) {
-            return "\"DeckPts\" has the position " + std::to_string(position) +
-                   ", which is not between " + std::to_string(first) + " and " +
-                   std::to_string(last) + ": the deck profile needs its points at least " +
+            return "\"DeckPts\" has the position " + millimetres(position) +
+                   ", which is not between " + std::to_string(first) + " and " + millimetres(last) +
+                   ": the deck profile needs its points at least " +
                    std::to_string(kDeckPointEndDistance) + " mm from the bow and the stern.";
         }
         if (i > 0 && position <= previous) {
-            return "\"DeckPts\" has the position " + std::to_string(position) + " after " +
-                   std::to_string(previous) + "; positions must ascend strictly.";
+            return "\"DeckPts\" has the position " + millimetres(position) + " after " +
+                   millimetres(previous) + "; positions must ascend strictly.";
         }
         if (height <= 0 || height > length) {
-            return "\"DeckPts\" has the height " + std::to_string(height) + " at " +
-                   std::to_string(position) +
-                   " mm, but a deck height must lie above the waterline (above 0) and at most "
+            return "\"DeckPts\" has the height " + millimetres(height) + " at " +
+                   millimetres(position) +
+                   ", but a deck height must lie above the waterline (above 0 mm) and at most "
                    "\"Length\" (" +
-                   std::to_string(length) + ").";
+                   millimetres(length) + ").";
         }
         previous = position;
     }
@@ -164,7 +174,7 @@ Refusal peakProblem(const Json& design) {
     if (auto problem = stationProblem(design, "LocMaxWtrWth", enter, leave)) {
         return problem;
     }
-    return stationProblem(design, "LocMaxSeamWth", fixedLimit(1),
+    return stationProblem(design, "LocMaxSeamWth", fixedLimit(1, "mm"),
                           keyLimit("Length", wholeOf(design, "Length")));
 }
 
@@ -186,8 +196,8 @@ Refusal sizeProblem(const Json& design) {
     const int64_t length = wholeOf(design, "Length");
     for (std::string_view key : {"Draft", "MaxWtrWth", "MaxSeamWth", "SeamHtBow", "SeamHtStern"}) {
         if (numberOf(design, key) > static_cast<double>(length)) {
-            return stated(design, key) + " mm, but it must be at most \"Length\" (" +
-                   std::to_string(length) + ").";
+            return stated(design, key) + ", but it must be at most \"Length\" (" +
+                   millimetres(length) + ").";
         }
     }
     return std::nullopt;
@@ -198,8 +208,8 @@ Refusal waterlineInsideSeamProblem(const Json& design) {
     if (numberOf(design, "MaxWtrWth") <= numberOf(design, "MaxSeamWth")) {
         return std::nullopt;
     }
-    return "\"MaxWtrWth\" (" + written(design.at("MaxWtrWth")) +
-           ") must not exceed \"MaxSeamWth\" (" + written(design.at("MaxSeamWth")) +
+    return "\"MaxWtrWth\" (" + writtenWithUnit(design, "MaxWtrWth") +
+           ") must not exceed \"MaxSeamWth\" (" + writtenWithUnit(design, "MaxSeamWth") +
            "): the waterline lies inside the seam.";
 }
 
@@ -221,7 +231,7 @@ Refusal seamAngleProblem(const Json& design) {
     if (std::abs(numberOf(design, "SeamAngleDeg")) < 90) {
         return std::nullopt;
     }
-    return stated(design, "SeamAngleDeg") + ", but it must lie between -90 and 90.";
+    return stated(design, "SeamAngleDeg") + ", but it must lie between -90 and 90 degrees.";
 }
 
 // The bottom rises from the keel and the side falls from the waterline at these angles: a
@@ -230,7 +240,7 @@ Refusal underwaterAngleProblem(const Json& design) {
     for (std::string_view key : {"BottomAngleDegree", "SideAngleDegree"}) {
         const double angle = numberOf(design, key);
         if (!(angle >= 0 && angle < 90)) {
-            return stated(design, key) + ", but it must be at least 0 and below 90.";
+            return stated(design, key) + ", but it must be at least 0 and below 90 degrees.";
         }
     }
     return std::nullopt;
@@ -245,17 +255,18 @@ Refusal displacementProblem(const Json& design) {
         return std::nullopt;
     }
     return stated(design, "Displacement_cm3") + ", but a hull of \"MaxWtrWth\" (" +
-           written(design.at("MaxWtrWth")) + ") and \"Draft\" (" + written(design.at("Draft")) +
-           ") between \"Enter\" (" + written(design.at("Enter")) + ") and \"Leave\" (" +
-           written(design.at("Leave")) + ") holds at most " + formatNumber(box, "0") +
-           " cm3 below the waterline.";
+           writtenWithUnit(design, "MaxWtrWth") + ") and \"Draft\" (" +
+           writtenWithUnit(design, "Draft") + ") between \"Enter\" (" +
+           writtenWithUnit(design, "Enter") + ") and \"Leave\" (" +
+           writtenWithUnit(design, "Leave") + ") holds at most " + ValueText::Amount(box, "cm3") +
+           " below the waterline.";
 }
 
 // The hull profile's end curves are Beziers read as a height for each station: with both control
 // points within the curve's stretch it never turns back, and with both at or above the waterline
 // it stays out of the water.
 Refusal controlPointProblem(const Json& design) {
-    const Limit bow = fixedLimit(0);
+    const Limit bow = fixedLimit(0, "mm");
     const Limit enter = keyLimit("Enter", wholeOf(design, "Enter"));
     const Limit leave = keyLimit("Leave", wholeOf(design, "Leave"));
     const Limit length = keyLimit("Length", wholeOf(design, "Length"));
@@ -278,7 +289,7 @@ Refusal controlPointProblem(const Json& design) {
         if (design.contains(std::string(point.y)) && numberOf(design, point.y) < 0) {
             return stated(design, point.y) +
                    ", but the hull profile's control points above the water must lie at or "
-                   "above the waterline (0).";
+                   "above the waterline (0 mm).";
         }
     }
     return std::nullopt;
@@ -300,8 +311,8 @@ Refusal shapeParameterProblem(const Json& design) {
     for (const Range& range : ranges) {
         const double value = numberOf(design, range.key);
         if (!(value >= range.low && value <= range.high)) {
-            return stated(design, range.key) + ", but it must lie between " + plainText(range.low) +
-                   " and " + plainText(range.high) + ".";
+            return stated(design, range.key) + ", but it must lie between " +
+                   ValueText::Number(range.low) + " and " + ValueText::Number(range.high) + ".";
         }
     }
     return std::nullopt;

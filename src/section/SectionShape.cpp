@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/NumberFormat.h"
+#include "design/ValueText.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool isTip(const std::vector<Point>& nodes) {
 }
 
 std::string mm(double value) {
-    return formatNumber(value, "0.##") + " mm";
+    return ValueText::Amount(value, "mm");
 }
 
 std::string contactText(const Contact& contact, const std::vector<Point>& nodes) {

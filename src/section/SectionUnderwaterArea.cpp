@@ -41,6 +41,7 @@ std::optional<AreaMismatch> compareWithin(const std::vector<Point>& section, int
     if (std::abs(areas.drawn - areas.solved) <= allowed) {
         return std::nullopt;
     }
+    areas.allowed = allowed;
     return areas;
 }
 

@@ -16,8 +16,9 @@ namespace SectionUnderwaterArea {
 double Below(const std::vector<Point>& section);
 
 struct AreaMismatch {
-    double drawn = 0;   // below the waterline in the drawn section, mm²
-    double solved = 0;  // in the solved underwater section, mm²
+    double drawn = 0;    // below the waterline in the drawn section, mm²
+    double solved = 0;   // in the solved underwater section, mm²
+    double allowed = 0;  // the difference the comparison allowed, mm²
 };
 
 // The drawn section of a station against its solved underwater section, whose arc was drawn with

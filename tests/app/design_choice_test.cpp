@@ -137,20 +137,20 @@ TEST_F(ChooseDesignTest, EachRefusalShowsItsMessageAndLeavesTheRecordEmpty) {
         {"refuse_missing_length.txt", kCannotUse + "\"Length\" is missing."},
         {"refuse_name_not_text.txt", kCannotUse + "\"Name\" must be a text, not 5."},
         {"refuse_draft_not_number.txt", kCannotUse + "\"Draft\" must be a number, not \"98\"."},
-        {"refuse_length_zero.txt", kCannotUse + "\"Length\" is 0, but it must be above zero."},
+        {"refuse_length_zero.txt", kCannotUse + "\"Length\" is 0 mm, but it must be above zero."},
         {"refuse_shape_negative.txt", kCannotUse + "\"WW_MS\" is -85, but it must be above zero."},
         {"refuse_enter_not_below_leave.txt",
-         kCannotUse + "\"Enter\" (4966) must be below \"Leave\" (229)."},
+         kCannotUse + "\"Enter\" (4966 mm) must be below \"Leave\" (229 mm)."},
         {"refuse_leave_beyond_length.txt",
-         kCannotUse + "\"Leave\" is 5100, but it must lie within 0 to \"Length\" (5000)."},
+         kCannotUse + "\"Leave\" is 5100 mm, but it must lie within 0 mm to \"Length\" (5000 mm)."},
         {"refuse_deckpts_odd.txt",
          kCannotUse + "\"DeckPts\" holds 5 numbers; they must come in pairs of position and "
                       "height."},
         {"refuse_deckpts_descending.txt",
-         kCannotUse + "\"DeckPts\" has the position 1740 after 2345; positions must ascend "
+         kCannotUse + "\"DeckPts\" has the position 1740 mm after 2345 mm; positions must ascend "
                       "strictly."},
         {"refuse_deckpts_outside.txt",
-         kCannotUse + "\"DeckPts\" has the position 5000, which is not between 10 and 4990: "
+         kCannotUse + "\"DeckPts\" has the position 5000 mm, which is not between 10 and 4990 mm: "
                       "the deck profile needs its points at least 10 mm from the bow and the "
                       "stern."},
         {"refuse_deckpts_not_whole.txt",

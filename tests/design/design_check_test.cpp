@@ -67,11 +67,11 @@ TEST_F(DesignCheckTest, EveryReadKeyMustBePresentAndOfItsKind) {
 
 TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
     const std::string deckEnds =
-        ", which is not between 10 and 4990: the deck profile needs its points at least 10 mm "
+        ", which is not between 10 and 4990 mm: the deck profile needs its points at least 10 mm "
         "from the bow and the stern.";
     const std::string deckHeight =
-        " mm, but a deck height must lie above the waterline (above 0) and at most \"Length\" "
-        "(5000).";
+        ", but a deck height must lie above the waterline (above 0 mm) and at most "
+        "\"Length\" (5000 mm).";
     const std::vector<Case> cases = {
         {"not an object", [](Json& d) { d = Json::array(); }, "The design is not a JSON object."},
         {"null", [](Json& d) { d["SideType"] = nullptr; },
@@ -83,19 +83,19 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
         {"control point of the wrong kind", [](Json& d) { d["CP_HullSternY"] = "90"; },
          "\"CP_HullSternY\" must be a number, not \"90\"."},
         {"too large for a whole number", [](Json& d) { d["LocMaxArea"] = 1e300; },
-         "\"LocMaxArea\" is 1e+300, which is far too large."},
+         "\"LocMaxArea\" is 1e+300 mm, which is far too large."},
         {"Length zero", [](Json& d) { d["Length"] = 0; },
-         "\"Length\" is 0, but it must be above zero."},
+         "\"Length\" is 0 mm, but it must be above zero."},
         {"Length negative", [](Json& d) { d["Length"] = -5000; },
-         "\"Length\" is -5000, but it must be above zero."},
+         "\"Length\" is -5000 mm, but it must be above zero."},
         {"Length with a fraction", [](Json& d) { d["Length"] = 0.4; },
-         "\"Length\" is 0.4, but it must be a whole number of millimetres."},
+         "\"Length\" is 0.4 mm, but it must be a whole number of millimetres."},
         {"Draft zero", [](Json& d) { d["Draft"] = 0; },
-         "\"Draft\" is 0, but it must be above zero."},
+         "\"Draft\" is 0 mm, but it must be above zero."},
         {"MaxWtrWth negative", [](Json& d) { d["MaxWtrWth"] = -530; },
-         "\"MaxWtrWth\" is -530, but it must be above zero."},
+         "\"MaxWtrWth\" is -530 mm, but it must be above zero."},
         {"MaxSeamWth zero as a fraction", [](Json& d) { d["MaxSeamWth"] = 0.0; },
-         "\"MaxSeamWth\" is 0.0, but it must be above zero."},
+         "\"MaxSeamWth\" is 0.0 mm, but it must be above zero."},
         {"WW shape", [](Json& d) { d["WW_B"] = 0; }, "\"WW_B\" is 0, but it must be above zero."},
         {"SW shape", [](Json& d) { d["SW_S"] = -3; }, "\"SW_S\" is -3, but it must be above zero."},
         {"CA shape", [](Json& d) { d["CA_MB"] = -0.5; },
@@ -103,17 +103,17 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
         {"HP shape rounding to zero", [](Json& d) { d["HP_S"] = 0.49; },
          "\"HP_S\" is 0.49, which counts as 0, but it must be above zero."},
         {"Enter below zero", [](Json& d) { d["Enter"] = -1; },
-         "\"Enter\" is -1, but it must lie within 0 to \"Length\" (5000)."},
+         "\"Enter\" is -1 mm, but it must lie within 0 mm to \"Length\" (5000 mm)."},
         {"Enter beyond Length", [](Json& d) { d["Enter"] = 5001; },
-         "\"Enter\" is 5001, but it must lie within 0 to \"Length\" (5000)."},
+         "\"Enter\" is 5001 mm, but it must lie within 0 mm to \"Length\" (5000 mm)."},
         {"Leave beyond Length", [](Json& d) { d["Leave"] = 5001; },
-         "\"Leave\" is 5001, but it must lie within 0 to \"Length\" (5000)."},
+         "\"Leave\" is 5001 mm, but it must lie within 0 mm to \"Length\" (5000 mm)."},
         {"Leave below zero", [](Json& d) { d["Leave"] = -2; },
-         "\"Leave\" is -2, but it must lie within 0 to \"Length\" (5000)."},
+         "\"Leave\" is -2 mm, but it must lie within 0 mm to \"Length\" (5000 mm)."},
         {"Enter equal to Leave", [](Json& d) { d["Enter"] = d["Leave"] = 2000; },
-         "\"Enter\" (2000) must be below \"Leave\" (2000)."},
+         "\"Enter\" (2000 mm) must be below \"Leave\" (2000 mm)."},
         {"Enter above Leave", [](Json& d) { d["Enter"] = 3000, d["Leave"] = 2000; },
-         "\"Enter\" (3000) must be below \"Leave\" (2000)."},
+         "\"Enter\" (3000 mm) must be below \"Leave\" (2000 mm)."},
         {"no deck points", [](Json& d) { d["DeckPts"] = ""; }, "\"DeckPts\" holds no deck points."},
         {"odd count", [](Json& d) { d["DeckPts"] = "60,430,1740"; },
          "\"DeckPts\" holds 3 numbers; they must come in pairs of position and height."},
@@ -126,26 +126,26 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
         {"fraction", [](Json& d) { d["DeckPts"] = "60,430.5"; },
          "\"DeckPts\" holds \"430.5\", which is not a whole number."},
         {"position at the bow", [](Json& d) { d["DeckPts"] = "0,430"; },
-         "\"DeckPts\" has the position 0" + deckEnds},
+         "\"DeckPts\" has the position 0 mm" + deckEnds},
         {"position before the bow", [](Json& d) { d["DeckPts"] = "-10,430"; },
-         "\"DeckPts\" has the position -10" + deckEnds},
+         "\"DeckPts\" has the position -10 mm" + deckEnds},
         {"position at the stern", [](Json& d) { d["DeckPts"] = "60,430,5000,200"; },
-         "\"DeckPts\" has the position 5000" + deckEnds},
+         "\"DeckPts\" has the position 5000 mm" + deckEnds},
         {"position 9 mm from the bow", [](Json& d) { d["DeckPts"] = "9,430"; },
-         "\"DeckPts\" has the position 9" + deckEnds},
+         "\"DeckPts\" has the position 9 mm" + deckEnds},
         {"position 1 mm from the stern",
          [](Json& d) { d["DeckPts"] = "60,430,1740,360,2345,310,2800,270,3040,340,4999,200"; },
-         "\"DeckPts\" has the position 4999" + deckEnds},
+         "\"DeckPts\" has the position 4999 mm" + deckEnds},
         {"deck height below the waterline", [](Json& d) { d["DeckPts"] = "60,-5"; },
-         "\"DeckPts\" has the height -5 at 60" + deckHeight},
+         "\"DeckPts\" has the height -5 mm at 60 mm" + deckHeight},
         {"deck height on the waterline", [](Json& d) { d["DeckPts"] = "60,430,1740,0"; },
-         "\"DeckPts\" has the height 0 at 1740" + deckHeight},
+         "\"DeckPts\" has the height 0 mm at 1740 mm" + deckHeight},
         {"deck height beyond the hull's length", [](Json& d) { d["DeckPts"] = "60,5001"; },
-         "\"DeckPts\" has the height 5001 at 60" + deckHeight},
+         "\"DeckPts\" has the height 5001 mm at 60 mm" + deckHeight},
         {"descending", [](Json& d) { d["DeckPts"] = "1740,360,60,430"; },
-         "\"DeckPts\" has the position 60 after 1740; positions must ascend strictly."},
+         "\"DeckPts\" has the position 60 mm after 1740 mm; positions must ascend strictly."},
         {"repeated position", [](Json& d) { d["DeckPts"] = "60,430,60,400"; },
-         "\"DeckPts\" has the position 60 after 60; positions must ascend strictly."},
+         "\"DeckPts\" has the position 60 mm after 60 mm; positions must ascend strictly."},
         {"too many digits", [](Json& d) { d["DeckPts"] = "60,99999999999999999999"; },
          "\"DeckPts\" holds \"99999999999999999999\", which is not a whole number."},
     };
@@ -156,23 +156,24 @@ TEST_F(DesignCheckTest, RefusalsNameTheKeyAndWhatIsWrong) {
 
 // The built-in design: Length 5000, Enter 229, Leave 4966, HullStartFlat 650, HullEndFlat 4750.
 TEST_F(DesignCheckTest, ValuesTheHullCannotWorkWithAreRefused) {
-    const std::string waterline = " must lie between \"Enter\" (229) and \"Leave\" (4966).";
-    const std::string hull = " must lie between 1 and \"Length\" (5000).";
+    const std::string waterline = " must lie between \"Enter\" (229 mm) and \"Leave\" (4966 mm).";
+    const std::string hull = " must lie between 1 mm and \"Length\" (5000 mm).";
     const std::string tooLong =
         "; the hull model holds one value per millimetre and accepts at most 20000 mm.";
     const std::string keel = ", but it must be at least 8 mm (the minimum keel).";
-    const std::string rightAngle = ", but it must lie between -90 and 90.";
-    const std::string bowCurve = " must lie between 0 and \"Enter\" (229).";
-    const std::string sternCurve = " must lie between \"Leave\" (4966) and \"Length\" (5000).";
+    const std::string rightAngle = ", but it must lie between -90 and 90 degrees.";
+    const std::string bowCurve = " must lie between 0 mm and \"Enter\" (229 mm).";
+    const std::string sternCurve =
+        " must lie between \"Leave\" (4966 mm) and \"Length\" (5000 mm).";
     const std::vector<Case> cases = {
         {"Length below 400", [](Json& d) { d["Length"] = 399; },
          "\"Length\" is 399 mm, but it must be at least 400 mm."},
         {"Length with a fraction below 400", [](Json& d) { d["Length"] = 399.4; },
-         "\"Length\" is 399.4, but it must be a whole number of millimetres."},
+         "\"Length\" is 399.4 mm, but it must be a whole number of millimetres."},
         {"Length a step too long", [](Json& d) { d["Length"] = 20001; },
          "\"Length\" is 20001 mm" + tooLong},
         {"Length with a fraction above 20000", [](Json& d) { d["Length"] = 20000.5; },
-         "\"Length\" is 20000.5, but it must be a whole number of millimetres."},
+         "\"Length\" is 20000.5 mm, but it must be a whole number of millimetres."},
         {"Length of gigabytes", [](Json& d) { d["Length"] = 1e9; },
          "\"Length\" is 1000000000.0 mm" + tooLong},
         {"Length counting as 400 with the waterline inside",
@@ -181,69 +182,75 @@ TEST_F(DesignCheckTest, ValuesTheHullCannotWorkWithAreRefused) {
              d["LocMaxWtrWth"] = 200, d["LocMaxSeamWth"] = 200, d["HullStartFlat"] = 100;
              d["HullEndFlat"] = 300, d["DeckPts"] = "60,300";
          },
-         "\"Length\" is 399.5, but it must be a whole number of millimetres."},
+         "\"Length\" is 399.5 mm, but it must be a whole number of millimetres."},
         {"no underwater station", [](Json& d) { d["Enter"] = 2000, d["Leave"] = 2001; },
-         "\"Leave\" (2001) must be at least 2 mm after \"Enter\" (2000)."},
+         "\"Leave\" (2001 mm) must be at least 2 mm after \"Enter\" (2000 mm)."},
         {"LocMaxArea before Enter", [](Json& d) { d["LocMaxArea"] = 228; },
-         "\"LocMaxArea\" (228)" + waterline},
+         "\"LocMaxArea\" (228 mm)" + waterline},
         {"LocMaxArea after Leave", [](Json& d) { d["LocMaxArea"] = 4967; },
-         "\"LocMaxArea\" (4967)" + waterline},
+         "\"LocMaxArea\" (4967 mm)" + waterline},
         {"LocMaxWtrWth before Enter", [](Json& d) { d["LocMaxWtrWth"] = 0; },
-         "\"LocMaxWtrWth\" (0)" + waterline},
+         "\"LocMaxWtrWth\" (0 mm)" + waterline},
         {"LocMaxWtrWth counting as after Leave", [](Json& d) { d["LocMaxWtrWth"] = 4966.5; },
-         "\"LocMaxWtrWth\" (4967)" + waterline},
+         "\"LocMaxWtrWth\" (4967 mm)" + waterline},
         {"LocMaxSeamWth at the bow", [](Json& d) { d["LocMaxSeamWth"] = 0; },
-         "\"LocMaxSeamWth\" (0)" + hull},
+         "\"LocMaxSeamWth\" (0 mm)" + hull},
         {"LocMaxSeamWth counting as the bow", [](Json& d) { d["LocMaxSeamWth"] = 0.4; },
-         "\"LocMaxSeamWth\" (0)" + hull},
+         "\"LocMaxSeamWth\" (0 mm)" + hull},
         {"LocMaxSeamWth before the bow", [](Json& d) { d["LocMaxSeamWth"] = -3200; },
-         "\"LocMaxSeamWth\" (-3200)" + hull},
+         "\"LocMaxSeamWth\" (-3200 mm)" + hull},
         {"LocMaxSeamWth beyond the stern", [](Json& d) { d["LocMaxSeamWth"] = 5001; },
-         "\"LocMaxSeamWth\" (5001)" + hull},
+         "\"LocMaxSeamWth\" (5001 mm)" + hull},
         {"MaxWtrWth below the keel", [](Json& d) { d["MaxWtrWth"] = 7.5; },
-         "\"MaxWtrWth\" is 7.5" + keel},
+         "\"MaxWtrWth\" is 7.5 mm" + keel},
         {"MaxSeamWth below the keel", [](Json& d) { d["MaxSeamWth"] = 7; },
-         "\"MaxSeamWth\" is 7" + keel},
+         "\"MaxSeamWth\" is 7 mm" + keel},
         {"HullStartFlat before Enter", [](Json& d) { d["HullStartFlat"] = 228; },
-         "\"HullStartFlat\" (228) must lie between \"Enter\" (229) and \"HullEndFlat\" (4750)."},
+         "\"HullStartFlat\" (228 mm) must lie between \"Enter\" (229 mm) and \"HullEndFlat\" (4750 "
+         "mm)."},
         {"HullStartFlat after HullEndFlat", [](Json& d) { d["HullStartFlat"] = 4751; },
-         "\"HullStartFlat\" (4751) must lie between \"Enter\" (229) and \"HullEndFlat\" (4750)."},
+         "\"HullStartFlat\" (4751 mm) must lie between \"Enter\" (229 mm) and \"HullEndFlat\" "
+         "(4750 mm)."},
         {"flats swapped", [](Json& d) { d["HullStartFlat"] = 4750, d["HullEndFlat"] = 650; },
-         "\"HullStartFlat\" (4750) must lie between \"Enter\" (229) and \"HullEndFlat\" (650)."},
+         "\"HullStartFlat\" (4750 mm) must lie between \"Enter\" (229 mm) and \"HullEndFlat\" (650 "
+         "mm)."},
         {"HullEndFlat after Leave", [](Json& d) { d["HullEndFlat"] = 4967; },
-         "\"HullEndFlat\" (4967) must lie between \"HullStartFlat\" (650) and \"Leave\" (4966)."},
+         "\"HullEndFlat\" (4967 mm) must lie between \"HullStartFlat\" (650 mm) and \"Leave\" "
+         "(4966 mm)."},
         {"flat keel before the waterline",
          [](Json& d) { d["HullStartFlat"] = 100, d["HullEndFlat"] = 200; },
-         "\"HullStartFlat\" (100) must lie between \"Enter\" (229) and \"HullEndFlat\" (200)."},
+         "\"HullStartFlat\" (100 mm) must lie between \"Enter\" (229 mm) and \"HullEndFlat\" (200 "
+         "mm)."},
         {"seam angle upright", [](Json& d) { d["SeamAngleDeg"] = 90; },
-         "\"SeamAngleDeg\" is 90" + rightAngle},
+         "\"SeamAngleDeg\" is 90 degrees" + rightAngle},
         {"seam angle upright downwards", [](Json& d) { d["SeamAngleDeg"] = -90.0; },
-         "\"SeamAngleDeg\" is -90.0" + rightAngle},
+         "\"SeamAngleDeg\" is -90.0 degrees" + rightAngle},
         {"seam angle past upright", [](Json& d) { d["SeamAngleDeg"] = 120.5; },
-         "\"SeamAngleDeg\" is 120.5" + rightAngle},
+         "\"SeamAngleDeg\" is 120.5 degrees" + rightAngle},
         {"CP_HullBowX before the bow", [](Json& d) { d["CP_HullBowX"] = -0.5; },
-         "\"CP_HullBowX\" (-0.5)" + bowCurve},
+         "\"CP_HullBowX\" (-0.5 mm)" + bowCurve},
         {"CP_HullBowX after Enter", [](Json& d) { d["CP_HullBowX"] = 230; },
-         "\"CP_HullBowX\" (230)" + bowCurve},
+         "\"CP_HullBowX\" (230 mm)" + bowCurve},
         {"CP_HullEnterX after Enter", [](Json& d) { d["CP_HullEnterX"] = 229.5; },
-         "\"CP_HullEnterX\" (229.5)" + bowCurve},
+         "\"CP_HullEnterX\" (229.5 mm)" + bowCurve},
         {"CP_HullEnterX before the bow", [](Json& d) { d["CP_HullEnterX"] = -1; },
-         "\"CP_HullEnterX\" (-1)" + bowCurve},
+         "\"CP_HullEnterX\" (-1 mm)" + bowCurve},
         {"CP_HullLeaveX before Leave", [](Json& d) { d["CP_HullLeaveX"] = 4965.9; },
-         "\"CP_HullLeaveX\" (4965.9)" + sternCurve},
+         "\"CP_HullLeaveX\" (4965.9 mm)" + sternCurve},
         {"CP_HullLeaveX beyond the stern", [](Json& d) { d["CP_HullLeaveX"] = 5000.1; },
-         "\"CP_HullLeaveX\" (5000.1)" + sternCurve},
+         "\"CP_HullLeaveX\" (5000.1 mm)" + sternCurve},
         {"CP_HullSternX beyond the stern", [](Json& d) { d["CP_HullSternX"] = 5001; },
-         "\"CP_HullSternX\" (5001)" + sternCurve},
+         "\"CP_HullSternX\" (5001 mm)" + sternCurve},
         {"CP_HullSternX before Leave", [](Json& d) { d["CP_HullSternX"] = 4900; },
-         "\"CP_HullSternX\" (4900)" + sternCurve},
+         "\"CP_HullSternX\" (4900 mm)" + sternCurve},
         {"fixed stern defaults on a shorter hull",
          [](Json& d) {
              d["Length"] = 4000, d["Leave"] = 3973, d["HullEndFlat"] = 3800,
              d["CP_HullLeaveX"] = 4971.892;
              d["DeckPts"] = "60,430";
          },
-         "\"CP_HullLeaveX\" (4971.892) must lie between \"Leave\" (3973) and \"Length\" (4000)."},
+         "\"CP_HullLeaveX\" (4971.892 mm) must lie between \"Leave\" (3973 mm) and \"Length\" "
+         "(4000 mm)."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c), c.problem) << c.what;
@@ -259,20 +266,21 @@ TEST_F(DesignCheckTest, ValuesThatOnceBrokeTheStartUpAreRefused) {
         ", but it must be 0 (hollow), 1 (straight), 2 (Bezier) or 3 (sponson).";
     const std::string deckKinds =
         ", but it must be 0 (elliptic), 1 (arched), 2 (Bezier) or 3 (arc).";
-    const std::string underwaterAngle = ", but it must be at least 0 and below 90.";
-    const std::string atMostLength = " mm, but it must be at most \"Length\" (5000).";
+    const std::string underwaterAngle = ", but it must be at least 0 and below 90 degrees.";
+    const std::string atMostLength = ", but it must be at most \"Length\" (5000 mm).";
     const std::string smoothEnter =
-        ", but the smoothing of the exit angles needs it between 2 and 4699 on a hull of "
-        "\"Length\" 5000.";
+        ", but the smoothing of the exit angles needs it between 2 and 4699 mm on a hull of "
+        "\"Length\" 5000 mm.";
     const std::string smoothLeave =
-        ", but the smoothing of the exit angles needs it between 301 and 4998 on a hull of "
-        "\"Length\" 5000.";
+        ", but the smoothing of the exit angles needs it between 301 and 4998 mm on a hull of "
+        "\"Length\" 5000 mm.";
     const std::string box =
-        ", but a hull of \"MaxWtrWth\" (530) and \"Draft\" (98) between \"Enter\" (229) and "
-        "\"Leave\" (4966) holds at most 246040 cm3 below the waterline.";
+        ", but a hull of \"MaxWtrWth\" (530 mm) and \"Draft\" (98 mm) between \"Enter\" (229 mm) "
+        "and "
+        "\"Leave\" (4966 mm) holds at most 246039.78 cm3 below the waterline.";
     const std::string aboveWater =
         ", but the hull profile's control points above the water must lie at or above the "
-        "waterline (0).";
+        "waterline (0 mm).";
     const std::vector<Case> cases = {
         {"side type beyond the kinds", [](Json& d) { d["SideType"] = 7; },
          "\"SideType\" is 7" + sideKinds},
@@ -287,63 +295,66 @@ TEST_F(DesignCheckTest, ValuesThatOnceBrokeTheStartUpAreRefused) {
         {"deck type between two kinds", [](Json& d) { d["DeckType"] = 2.5; },
          "\"DeckType\" is 2.5" + deckKinds},
         {"seam height at the bow below the water", [](Json& d) { d["SeamHtBow"] = -10; },
-         "\"SeamHtBow\" is -10, but it must be above zero."},
+         "\"SeamHtBow\" is -10 mm, but it must be above zero."},
         {"seam height at the stern on the water", [](Json& d) { d["SeamHtStern"] = 0.0; },
-         "\"SeamHtStern\" is 0.0, but it must be above zero."},
+         "\"SeamHtStern\" is 0.0 mm, but it must be above zero."},
         {"side angle of -90", [](Json& d) { d["SideAngleDegree"] = -90; },
-         "\"SideAngleDegree\" is -90" + underwaterAngle},
+         "\"SideAngleDegree\" is -90 degrees" + underwaterAngle},
         {"side angle of -30", [](Json& d) { d["SideAngleDegree"] = -30; },
-         "\"SideAngleDegree\" is -30" + underwaterAngle},
+         "\"SideAngleDegree\" is -30 degrees" + underwaterAngle},
         {"side angle of 90", [](Json& d) { d["SideAngleDegree"] = 90; },
-         "\"SideAngleDegree\" is 90" + underwaterAngle},
+         "\"SideAngleDegree\" is 90 degrees" + underwaterAngle},
         {"bottom angle a little below 0", [](Json& d) { d["BottomAngleDegree"] = -0.5; },
-         "\"BottomAngleDegree\" is -0.5" + underwaterAngle},
+         "\"BottomAngleDegree\" is -0.5 degrees" + underwaterAngle},
         {"bottom angle of 90", [](Json& d) { d["BottomAngleDegree"] = 90.0; },
-         "\"BottomAngleDegree\" is 90.0" + underwaterAngle},
+         "\"BottomAngleDegree\" is 90.0 degrees" + underwaterAngle},
         {"a very wide waterline", [](Json& d) { d["MaxWtrWth"] = 5000; },
-         "\"MaxWtrWth\" (5000) must not exceed \"MaxSeamWth\" (580): the waterline lies inside "
+         "\"MaxWtrWth\" (5000 mm) must not exceed \"MaxSeamWth\" (580 mm): the waterline lies "
+         "inside "
          "the seam."},
         {"a waterline wider than the seam", [](Json& d) { d["MaxWtrWth"] = 600; },
-         "\"MaxWtrWth\" (600) must not exceed \"MaxSeamWth\" (580): the waterline lies inside "
+         "\"MaxWtrWth\" (600 mm) must not exceed \"MaxSeamWth\" (580 mm): the waterline lies "
+         "inside "
          "the seam."},
         {"a displacement beyond what the hull holds",
          [](Json& d) { d["Displacement_cm3"] = 1000000000; },
-         "\"Displacement_cm3\" is 1000000000" + box},
+         "\"Displacement_cm3\" is 1000000000 cm3" + box},
         {"a displacement just beyond what the hull holds",
-         [](Json& d) { d["Displacement_cm3"] = 246040; }, "\"Displacement_cm3\" is 246040" + box},
+         [](Json& d) { d["Displacement_cm3"] = 246040; },
+         "\"Displacement_cm3\" is 246040 cm3" + box},
         {"no displacement", [](Json& d) { d["Displacement_cm3"] = 0; },
-         "\"Displacement_cm3\" is 0, but it must be above zero."},
+         "\"Displacement_cm3\" is 0 cm3, but it must be above zero."},
         {"a draft of 1e16 mm", [](Json& d) { d["Draft"] = 1e16; },
-         "\"Draft\" is 1e+16" + atMostLength},
+         "\"Draft\" is 1e+16 mm" + atMostLength},
         {"a seam higher than the hull is long", [](Json& d) { d["SeamHtBow"] = 5000.5; },
-         "\"SeamHtBow\" is 5000.5" + atMostLength},
+         "\"SeamHtBow\" is 5000.5 mm" + atMostLength},
         {"a seam wider than the hull is long", [](Json& d) { d["MaxSeamWth"] = 9000; },
-         "\"MaxSeamWth\" is 9000" + atMostLength},
+         "\"MaxSeamWth\" is 9000 mm" + atMostLength},
         {"a fractional length", [](Json& d) { d["Length"] = 5000.4; },
-         "\"Length\" is 5000.4, but it must be a whole number of millimetres."},
-        {"Enter at the bow", [](Json& d) { d["Enter"] = 0; }, "\"Enter\" is 0" + smoothEnter},
+         "\"Length\" is 5000.4 mm, but it must be a whole number of millimetres."},
+        {"Enter at the bow", [](Json& d) { d["Enter"] = 0; }, "\"Enter\" is 0 mm" + smoothEnter},
         {"Enter 1 mm from the bow", [](Json& d) { d["Enter"] = 1; },
-         "\"Enter\" is 1" + smoothEnter},
+         "\"Enter\" is 1 mm" + smoothEnter},
         {"Enter too near the stern",
          [](Json& d) {
              d["Enter"] = 4700, d["Leave"] = 4998, d["LocMaxArea"] = d["LocMaxWtrWth"] = 4800;
              d["HullStartFlat"] = 4750, d["HullEndFlat"] = 4900;
          },
-         "\"Enter\" is 4700" + smoothEnter},
+         "\"Enter\" is 4700 mm" + smoothEnter},
         {"Leave at the stern", [](Json& d) { d["Leave"] = 5000; },
-         "\"Leave\" is 5000" + smoothLeave},
+         "\"Leave\" is 5000 mm" + smoothLeave},
         {"Leave 1 mm from the stern", [](Json& d) { d["Leave"] = 4999; },
-         "\"Leave\" is 4999" + smoothLeave},
+         "\"Leave\" is 4999 mm" + smoothLeave},
         {"Leave too near the bow",
          [](Json& d) {
              d["Enter"] = 2, d["Leave"] = 300, d["LocMaxArea"] = d["LocMaxWtrWth"] = 150;
              d["HullStartFlat"] = 100, d["HullEndFlat"] = 200;
          },
-         "\"Leave\" is 300" + smoothLeave},
+         "\"Leave\" is 300 mm" + smoothLeave},
         {"bow control point below the water", [](Json& d) { d["CP_HullEnterY"] = -50; },
-         "\"CP_HullEnterY\" is -50" + aboveWater},
+         "\"CP_HullEnterY\" is -50 mm" + aboveWater},
         {"stern control point below the water", [](Json& d) { d["CP_HullSternY"] = -0.1; },
-         "\"CP_HullSternY\" is -0.1" + aboveWater},
+         "\"CP_HullSternY\" is -0.1 mm" + aboveWater},
         {"hollowness beyond the run", [](Json& d) { d["Hollowness"] = 120; },
          "\"Hollowness\" is 120, but it must lie between 0 and 100."},
         {"negative hollowness", [](Json& d) { d["Hollowness"] = -1; },

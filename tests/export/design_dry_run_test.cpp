@@ -3,11 +3,14 @@
 // and the values; a design it accepts computes without a message, and the run leaves no trace.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
 #include "export/check/DesignDryRun.h"
@@ -92,57 +95,73 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
         "\"DeckPts\" and \"SeamHtStern\" can follow. Move the deck point further along or bring "
         "the heights closer.";
     const std::string seam =
-        "\"SeamHtBow\" (330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-8).";
+        "\"SeamHtBow\" (330 mm), \"SeamHtStern\" (180 mm) and \"SeamAngleDeg\" (-8 degrees).";
     const std::vector<Case> cases = {
         {"a seam height at the bow of 100 mm", [](Json& d) { d["SeamHtBow"] = 100; },
          "The deck profile turns back along the hull near station 2.24 mm: between the bow "
-         "(\"SeamHtBow\" 100) and the deck point at 60 mm (430 mm high)" +
+         "(\"SeamHtBow\" 100 mm) and the deck point at 60 mm (430 mm high)" +
              steep},
         {"a stern deck point far below the stern", [](Json& d) { d["SeamHtStern"] = 300; },
          "The deck profile turns back along the hull near station 5000.31 mm: between the deck "
-         "point at 4980 mm (200 mm high) and the stern (\"SeamHtStern\" 300)" +
+         "point at 4980 mm (200 mm high) and the stern (\"SeamHtStern\" 300 mm)" +
              steep},
         {"a deck point 10 mm from a much higher bow",
          [](Json& d) { d["DeckPts"] = "10,430,1740,360,2345,310,2800,270,3040,340,4980,200"; },
          "The deck profile turns back along the hull near station 0.49 mm: between the bow "
-         "(\"SeamHtBow\" 330) and the deck point at 10 mm (430 mm high)" +
+         "(\"SeamHtBow\" 330 mm) and the deck point at 10 mm (430 mm high)" +
              steep},
         {"a deck far below the seam near the stern, folding the section at the seam, named "
          "where the deck dips furthest of the stations whose sections fold",
          [](Json& d) { d["SeamHtStern"] = 250; },
-         "The deck lies below the seam at station 4949 mm (deck 190.18 mm, seam 243.32 mm above "
-         "the waterline) so far that the section folds there: the outline crosses itself near "
-         "237.94 mm. Raise the \"DeckPts\" heights near that station or lower the seam of "
-         "\"SeamHtBow\" (330), \"SeamHtStern\" (250) and \"SeamAngleDeg\" (-8)."},
+         "The deck lies 53.14 mm below the seam at station 4949 mm (deck 190.18 mm, seam 243.32 mm "
+         "above the waterline) so far that the section folds there: the outline crosses itself "
+         "near 237.94 mm. Raise the \"DeckPts\" heights near that station or lower the seam of "
+         "\"SeamHtBow\" (330 mm), \"SeamHtStern\" (250 mm) and \"SeamAngleDeg\" (-8 degrees)."},
         {"a seam tilted under the water, named where it lies deepest",
          [](Json& d) { d["SeamAngleDeg"] = -45; },
-         "The seam lies at or below the waterline at station 3402 mm (-58.77 mm high): "
-         "\"SeamHtBow\" (330), \"SeamHtStern\" (180) and \"SeamAngleDeg\" (-45) must keep it "
-         "above the water along the whole hull."},
+         "The seam lies 58.77 mm below the waterline at station 3402 mm, where it must stand above "
+         "the water: raise it there by more than 58.77 mm with \"SeamHtBow\" (330 mm), "
+         "\"SeamHtStern\" (180 mm) or \"SeamAngleDeg\" (-45 degrees)."},
         {"a stem that rises above the seam, named where it rises most",
          [](Json& d) { d["CP_HullBowY"] = 4000; },
-         "The hull profile rises above the seam at station 39 mm (profile 1898.24 mm, seam "
-         "326.63 mm high): the control points \"CP_HullBowY\" (4000) and \"CP_HullEnterY\" "
-         "(90.6177) must keep the stem below the seam of " +
+         "The hull profile rises 1571.61 mm above the seam at station 39 mm (profile 1898.24 mm, "
+         "seam 326.63 mm high), where at most 1 mm is held at the seam: lower the stem there by "
+         "at least 1570.61 mm with the control points \"CP_HullBowY\" (4000 mm) and "
+         "\"CP_HullEnterY\" (90.62 mm), or raise the seam there as much with " +
              seam},
         {"a stern that rises above the seam", [](Json& d) { d["CP_HullLeaveY"] = 4000; },
-         "The hull profile rises above the seam at station 4976 mm (profile 1803.96 mm, seam "
-         "175.69 mm high): the control points \"CP_HullLeaveY\" (4000) and \"CP_HullSternY\" "
-         "(90) must keep the stern below the seam of " +
+         "The hull profile rises 1628.27 mm above the seam at station 4976 mm (profile 1803.96 "
+         "mm, seam 175.69 mm high), where at most 1 mm is held at the seam: lower the stern there "
+         "by at least 1627.27 mm with the control points \"CP_HullLeaveY\" (4000 mm) and "
+         "\"CP_HullSternY\" (90 mm), or raise the seam there as much with " +
              seam},
         {"a stern 2 mm above the seam at its last stations, beyond the held band",
          [](Json& d) { d["CP_HullSternY"] = 190; },
-         "The hull profile rises above the seam at station 4998 mm (profile 180.54 mm, seam "
-         "178.46 mm high): the control points \"CP_HullLeaveY\" (90) and \"CP_HullSternY\" "
-         "(190) must keep the stern below the seam of " +
+         "The hull profile rises 2.08 mm above the seam at station 4998 mm (profile 180.54 mm, "
+         "seam 178.46 mm high), where at most 1 mm is held at the seam: lower the stern there by "
+         "at least 1.08 mm with the control points \"CP_HullLeaveY\" (90 mm) and "
+         "\"CP_HullSternY\" (190 mm), or raise the seam there as much with " +
              seam},
         {"a seam far finer than the waterline near the stern, where the section misses its "
          "underwater area by 1.5 %",
          [](Json& d) { d["SW_S"] = 4; },
-         "The waterline is wider than the seam at station 3933 mm (half-breadths 191.49 and "
-         "22 mm), and there the section holds 17090.3 mm2 below the waterline where its solved "
-         "underwater section holds 17343 mm2: \"MaxWtrWth\" (530) and the \"WW_\" shape values "
-         "must keep it inside the seam of \"MaxSeamWth\" (580) and the \"SW_\" shape values."},
+         "The waterline lies 169.49 mm outside the seam at station 3933 mm (half-breadths 191.49 "
+         "mm and 22 mm), and there the section holds 17090.29 mm2 below the waterline where its "
+         "solved underwater section holds 17342.99 mm2, 252.7 mm2 less, 233.11 mm2 beyond the "
+         "19.59 mm2 allowed: there the waterline's half-breadth is set by \"MaxWtrWth\" (530 mm), "
+         "\"LocMaxWtrWth\" (3000 mm), \"Leave\" (4966 mm) and the shape values \"WW_MS\" (85) "
+         "and \"WW_S\" (50), and the seam's by \"MaxSeamWth\" (580 mm), \"LocMaxSeamWth\" "
+         "(3200 mm), \"Length\" (5000 mm) and the shape values \"SW_MS\" (90) and \"SW_S\" (4): "
+         "they must keep the waterline inside the seam."},
+        {"a waterline whose greatest width lies where the seam already narrows toward the stern",
+         [](Json& d) { d["LocMaxWtrWth"] = 4500; },
+         "The waterline lies 87.28 mm outside the seam at station 4546 mm (half-breadths 259.91 "
+         "mm and 172.63 mm), and there the outline crosses itself near -3.09 mm: there the "
+         "waterline's half-breadth is set by \"MaxWtrWth\" (530 mm), \"LocMaxWtrWth\" (4500 mm), "
+         "\"Leave\" (4966 mm) and the shape values \"WW_MS\" (85) and \"WW_S\" (50), and the "
+         "seam's by \"MaxSeamWth\" (580 mm), \"LocMaxSeamWth\" (3200 mm), \"Length\" (5000 mm) "
+         "and the shape values \"SW_MS\" (90) and \"SW_S\" (85): they must keep the waterline "
+         "inside the seam."},
         {"a dished deck near the stern whose section folds only at the finest resolutions of the "
          "3-D files (found by a scan of random designs)",
          [](Json& d) {
@@ -151,25 +170,53 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
              d["DeckType"] = 2, d["SideType"] = 2, d["Hollowness"] = 52;
              d["SideBezierShallow"] = 6, d["DeckBezierShallow"] = 8;
          },
-         "The deck lies below the seam at station 4970 mm (deck 197.91 mm, seam 216.01 mm above "
-         "the waterline) so far that the section folds there: the outline crosses itself near "
-         "212.08 mm in the section of 242 segments the 3-D files take. Raise the \"DeckPts\" "
-         "heights near that station or lower the seam of \"SeamHtBow\" (307), \"SeamHtStern\" "
-         "(216) and \"SeamAngleDeg\" (-5)."},
+         "The deck lies 18.1 mm below the seam at station 4970 mm (deck 197.91 mm, seam 216.01 mm "
+         "above the waterline) so far that the section folds there: the outline crosses itself "
+         "near 212.08 mm in the section of 242 segments the 3-D files take. Raise the "
+         "\"DeckPts\" heights near that station or lower the seam of \"SeamHtBow\" (307 mm), "
+         "\"SeamHtStern\" (216 mm) and \"SeamAngleDeg\" (-5 degrees)."},
         {"a keel that leaves the water later than the curve of areas (found by the fuzzer)",
          [](Json& d) { d["HP_B"] = 6; },
          "At station 231 mm the hull profile lies on the waterline, yet the curve of areas asks "
-         "1.94 mm2 there: the shape values \"HP_B\" (6) and \"CA_B\" (36) must let the keel and "
-         "the curve of areas leave the water together."},
+         "1.94 mm2 there, 0.94 mm2 beyond the 1 mm2 a keel on the waterline holds: raise "
+         "\"HP_B\" (6) so that the keel drops below the waterline sooner after \"Enter\", or "
+         "lower \"CA_B\" (36) so that the curve of areas grows later."},
         {"a stern keel that reaches the water before the curve of areas (found by the fuzzer)",
          [](Json& d) { d["HP_S"] = 10.936163711941212; },
          "At station 4957 mm the hull profile lies on the waterline, yet the curve of areas asks "
-         "46.1 mm2 there: the shape values \"HP_S\" (10.936163711941212) and \"CA_S\" (38) must "
-         "let the keel and the curve of areas leave the water together."},
+         "46.1 mm2 there, 45.1 mm2 beyond the 1 mm2 a keel on the waterline holds: raise "
+         "\"HP_S\" (10.94) so that the keel stays below the waterline longer before \"Leave\", "
+         "or lower \"CA_S\" (38) so that the curve of areas falls away sooner."},
+        {"a square station near the stern whose quarter circle holds more than the curve of "
+         "areas asks (found by a scan of random designs)",
+         [](Json& d) { d["WW_S"] = 102; },
+         "The underwater section at station 4804 mm holds 2508.63 mm2 where the curve of areas "
+         "asks 2369.91 mm2, 138.71 mm2 more, 43.19 mm2 beyond the 95.52 mm2 allowed. The hull's "
+         "width and depth there set what the section holds, and the curve of areas asks in "
+         "proportion to the displacement: raise \"Displacement_cm3\" (130000 cm3) by at least "
+         "2756 cm3."},
+        {"a square station near the stern whose quarter circle holds less than the curve of "
+         "areas asks (found by a scan of random designs)",
+         [](Json& d) { d["WW_S"] = 98; },
+         "The underwater section at station 4794 mm holds 2392.81 mm2 where the curve of areas "
+         "asks 2527.67 mm2, 134.86 mm2 less, 38.68 mm2 beyond the 96.18 mm2 allowed. The hull's "
+         "width and depth there set what the section holds, and the curve of areas asks in "
+         "proportion to the displacement: lower \"Displacement_cm3\" (130000 cm3) by at least "
+         "2288 cm3."},
+        {"a stern profile whose slope above the water turns the side over in the blend near "
+         "\"Leave\" (found by a scan of random designs)",
+         [](Json& d) { d["CP_HullLeaveY"] = 224; },
+         "The side would leave the waterline at station 4778 mm at 90.8 degrees from the "
+         "vertical, 0.8 degrees past the right angle at which it turns over: the exit angles "
+         "there are blended from the side's slope above the water at station 4967 mm, and the "
+         "hull profile turns that slope by 2.64 degrees from station 4968 mm to station 4967 mm "
+         "(the seam by 0.28 degrees). Ease the hull profile (\"CP_HullLeaveY\" (224 mm) and "
+         "\"CP_HullSternY\" (90 mm)) near \"Leave\" (4966 mm)."},
         {"less displacement than the minimum keel holds",
          [](Json& d) { d["Displacement_cm3"] = 1000; },
-         "\"Displacement_cm3\" (1000) is no more than the minimum keel alone holds below the "
-         "waterline (3615.43 cm3 with \"Draft\" (98))."},
+         "\"Displacement_cm3\" (1000 cm3) is no more than the minimum keel alone holds below the "
+         "waterline (3615.43 cm3 with \"Draft\" (98 mm)): raise it by at least 2616 cm3, to 3616 "
+         "cm3, or lower \"Draft\"."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c), c.problem) << c.what;
@@ -182,12 +229,14 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
 TEST_F(DesignDryRunTest, FailuresOfTheComputationItselfAreRefusedWithTheirFirstMessage) {
     const std::vector<Case> cases = {
         {"exit angles smoothed from before the bow", [](Json& d) { d["Enter"] = 1; },
-         "The side would leave the waterline at station 1 mm at 102.3 degrees from the vertical "
-         "and turn over: the exit angles there are blended from the side's slope above the water "
-         "at station 1 mm, and the seam and the hull profile turn that slope by 102.3 degrees "
-         "from station 0 mm to station 1 mm. Ease the hull profile (\"CP_HullBowY\" (165) and "
-         "\"CP_HullEnterY\" (90.6177)) or the seam (\"SeamHtBow\" (330), \"SeamHtStern\" (180) "
-         "and \"SeamAngleDeg\" (-8)) near \"Enter\" (1)."},
+         "The side would leave the waterline at station 1 mm at 102.32 degrees from the vertical, "
+         "12.32 degrees past the right angle at which it turns over: the exit angle there is "
+         "extrapolated from the side's slope above the water at station 2 mm and station 3 mm, "
+         "and the seam turns that slope by 0.05 degrees from station 3 mm to station 2 mm (the "
+         "hull profile by 0 degrees). Ease the seam: its height (\"SeamHtBow\" (330 mm), "
+         "\"SeamHtStern\" (180 mm) and \"SeamAngleDeg\" (-8 degrees)) and its half-breadth "
+         "(\"MaxSeamWth\" (580 mm), \"LocMaxSeamWth\" (3200 mm) and the shape values \"SW_B\" "
+         "(50) and \"SW_MB\" (170)) near \"Enter\" (1 mm)."},
         {"a side kind no builder knows", [](Json& d) { d["SideType"] = 7; },
          "Building the section at station 0 mm fails: Unexpected result: winMain.CreateRtPoly"},
     };
@@ -245,26 +294,156 @@ TEST_F(DesignDryRunTest, CurvesThatMeetOrCrossWithoutHarmAreAccepted) {
 // above the seam, so the design is refused, naming the control points where it rises most.
 TEST_F(DesignDryRunTest, AProfileBeyondTheHeldBandIsRefusedWhereItRisesMost) {
     const std::string seam =
-        " must keep the %s below the seam of \"SeamHtBow\" (330), \"SeamHtStern\" (180) and "
-        "\"SeamAngleDeg\" (-8).";
-    auto below = [&](const char* end) {
-        std::string text = seam;
-        text.replace(text.find("%s"), 2, end);
-        return text;
+        ", or raise the seam there as much with \"SeamHtBow\" (330 mm), \"SeamHtStern\" (180 "
+        "mm) and \"SeamAngleDeg\" (-8 degrees).";
+    const std::string stem = "\"CP_HullBowY\" (%s mm) and \"CP_HullEnterY\" (90.62 mm)";
+    auto stemAt = [&](const char* height) {
+        std::string text = stem;
+        text.replace(text.find("%s"), 2, height);
+        return text + seam;
     };
     const std::vector<Case> cases = {
-        {"a stem 1.3 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 345; },
-         "The hull profile rises above the seam at station 2 mm (profile 330.61 mm, seam 329.29 "
-         "mm high): the control points \"CP_HullBowY\" (345) and \"CP_HullEnterY\" (90.6177)" +
-             below("stem")},
+        {"a stem 1.03 mm above the seam, 0.03 mm beyond the held band",
+         [](Json& d) { d["CP_HullBowY"] = 342; },
+         "The hull profile rises 1.03 mm above the seam at station 1 mm (profile 330.4 mm, seam "
+         "329.37 mm high), where at most 1 mm is held at the seam: lower the stem there by at "
+         "least 0.03 mm with the control points " +
+             stemAt("342")},
+        {"a stem 1.32 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 345; },
+         "The hull profile rises 1.32 mm above the seam at station 2 mm (profile 330.61 mm, seam "
+         "329.29 mm high), where at most 1 mm is held at the seam: lower the stem there by at "
+         "least 0.32 mm with the control points " +
+             stemAt("345")},
         {"a stern up to 46 mm above the seam from 4458 mm on, with arrowhead sections",
          [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; },
-         "The hull profile rises above the seam at station 4777 mm (profile 216.4 mm, seam 169.99 "
-         "mm high): the control points \"CP_HullLeaveY\" (90) and \"CP_HullSternY\" (301)" +
-             below("stern")},
+         "The hull profile rises 46.41 mm above the seam at station 4777 mm (profile 216.4 mm, "
+         "seam 169.99 mm high), where at most 1 mm is held at the seam: lower the stern there by "
+         "at least 45.41 mm with the control points \"CP_HullLeaveY\" (90 mm) and "
+         "\"CP_HullSternY\" (301 mm)" +
+             seam},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c), c.problem) << c.what;
+    }
+}
+
+// The figures a refusal computes, worked out again from the design's own curves (read one
+// station at a time, apart from the hull tables the check reads) or by running the check again on
+// the design changed as the refusal says.
+class RefusalFigures : public DesignDryRunTest {
+  protected:
+    // The number that follows the first occurrence of the words in the text.
+    static double after(const std::string& text, const std::string& words) {
+        const std::size_t at = text.find(words);
+        EXPECT_NE(at, std::string::npos) << words << " in " << text;
+        return at == std::string::npos ? 0 : std::stod(text.substr(at + words.size()));
+    }
+    // The refusal of the built-in design with one value changed; the design is then the open
+    // record, for reading its curves.
+    static std::string refusalOpened(const char* key, double value) {
+        Json design = builtInDesign();
+        design[key] = value;
+        const std::string text = DesignDryRun::Problem(design).value_or("");
+        App::Kavra.KD = design;
+        ControlPointDefaults::AddMissing(App::Kavra.KD);
+        return text;
+    }
+    static double hundredths(double millimetres) { return std::round(millimetres * 100) / 100; }
+    // The seam's height above the waterline at a station: its line from bow to stern, tilted by
+    // "SeamAngleDeg" over its half-breadth.
+    static double seamHeight(double x) {
+        const double bow = App::Kavra.rdValue("SeamHtBow");
+        const double stern = App::Kavra.rdValue("SeamHtStern");
+        const double tilt = std::tan(App::Kavra.rdValue("SeamAngleDeg") * std::numbers::pi / 180);
+        return bow + (stern - bow) * x / App::Kavra.rdValue("Length") +
+               Hy::Y_SeamBirdviewFromX(x) * tilt;
+    }
+    // The side's slope above the water, radians from the vertical: from 4 mm off the centre line
+    // on the hull profile up to the seam, at most 1.047.
+    static double slope(double seamAt, double profileAt) {
+        const double run = std::max(hundredths(Hy::Y_SeamBirdviewFromX(seamAt)) - 4, 0.0);
+        const double rise =
+            hundredths(seamHeight(seamAt)) - hundredths(Hy::Y_HullProfileFromX(profileAt));
+        return std::min(std::atan(run / rise), 1.047);
+    }
+};
+
+// A figure is given to hundredths.
+constexpr double kShown = 0.005;
+
+TEST_F(RefusalFigures, AStemBeyondTheHeldBandRisesByItsExcessAndTheMillimetreHeld) {
+    const std::string text = refusalOpened("CP_HullBowY", 342);
+    const double p = after(text, "at station ");
+    const double rise = hundredths(Hy::Y_HullProfileFromX(p)) - hundredths(seamHeight(p));
+    EXPECT_NEAR(after(text, "rises "), rise, kShown) << text;
+    EXPECT_NEAR(after(text, "at most "), 1, kShown) << text;
+    EXPECT_NEAR(after(text, "by at least "), rise - 1, kShown) << text;
+    EXPECT_NEAR(after(text, "by at least "), 0.03, kShown) << text;
+}
+
+TEST_F(RefusalFigures, TheDisplacementToRaiseIsTheMinimumKeelsVolumeAndAWholeCubicCentimetre) {
+    const std::string text = refusalOpened("Displacement_cm3", 1000);
+    // The minimum keel: 8 mm wide from the waterline down to the hull profile, over every station
+    // under water.
+    double keel = 0;
+    for (int64_t x = App::Kavra.riValue("Enter") + 1; x < App::Kavra.riValue("Leave"); ++x) {
+        keel += 8 * std::abs(hundredths(Hy::Y_HullProfileFromX(static_cast<double>(x))));
+    }
+    keel /= 1000;
+    EXPECT_NEAR(after(text, "waterline ("), keel, 0.01) << text;
+    EXPECT_EQ(after(text, ", to "), std::floor(keel) + 1) << text;
+    EXPECT_EQ(after(text, "by at least "), std::floor(keel) + 1 - 1000) << text;
+}
+
+TEST_F(RefusalFigures, TheWaterlineOutsideTheSeamIsTheDifferenceOfTheirHalfBreadths) {
+    const std::string text = refusalOpened("LocMaxWtrWth", 4500);
+    const double p = after(text, "at station ");
+    const double waterline = hundredths(Hy::Y_WtrLineFromX(p));
+    const double seam = hundredths(Hy::Y_SeamBirdviewFromX(p));
+    EXPECT_NEAR(after(text, "half-breadths "), waterline, kShown) << text;
+    EXPECT_NEAR(after(text, " mm and "), seam, kShown) << text;
+    EXPECT_NEAR(after(text, "lies "), waterline - seam, kShown) << text;
+    EXPECT_GT(p, 4500);  // aft of the waterline's peak, whose aft shape values the text names
+}
+
+TEST_F(RefusalFigures, TheCurveNamedForAnExitAngleIsTheOneThatTurnsTheSlope) {
+    const std::string text = refusalOpened("CP_HullLeaveY", 224);
+    const double outer = after(text, "mm to station ");
+    const double beyond = after(text, "from station ");
+    // Each curve's part of the turn, taken with the other curve at either station.
+    const double profile = ((slope(outer, outer) - slope(outer, beyond)) +
+                            (slope(beyond, outer) - slope(beyond, beyond))) /
+                           2;
+    const double seam = slope(outer, outer) - slope(beyond, beyond) - profile;
+    const double degrees = 180 / std::numbers::pi;
+    EXPECT_NE(text.find("the hull profile turns that slope"), std::string::npos) << text;
+    EXPECT_NEAR(after(text, "turns that slope by "), std::abs(profile) * degrees, kShown) << text;
+    EXPECT_NEAR(after(text, "(the seam by "), std::abs(seam) * degrees, kShown) << text;
+    EXPECT_GT(std::abs(profile), std::abs(seam));
+    const double angle = after(text, " mm at ");
+    EXPECT_NEAR(after(text, "from the vertical, "), angle - 90, 2 * kShown) << text;
+}
+
+// The displacement a square station's refusal names brings the area asked there within what its
+// section holds, and a little less does not.
+TEST_F(RefusalFigures, TheDisplacementNamedForAnUnderwaterAreaIsWhatTheStationNeeds) {
+    for (int shape : {102, 98}) {
+        Json design = builtInDesign();
+        design["WW_S"] = shape;
+        const std::string text = DesignDryRun::Problem(design).value_or("");
+        const std::string at = "The underwater section at station " +
+                               std::to_string(static_cast<int64_t>(after(text, "at station "))) +
+                               " mm";
+        ASSERT_TRUE(text.starts_with(at)) << text;
+        const double sign = text.find("raise \"Displacement_cm3\"") != std::string::npos ? 1 : -1;
+        const double change = after(text, "by at least ");
+        auto refusedThere = [&](double by) {
+            Json changed = design;
+            changed["Displacement_cm3"] = 130000 + sign * by;
+            return DesignDryRun::Problem(changed).value_or("").starts_with(at);
+        };
+        EXPECT_FALSE(refusedThere(change)) << text;
+        EXPECT_TRUE(refusedThere(change - 10)) << text;
     }
 }
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "design/OpenDesign.h"
+#include "export/check/DryRunMessages.h"
 #include "export/check/ExportSections.h"
 #include "hull/curves/HyStationDesign.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/WorkNotice.h"
 #include "section/SectionBuilder.h"
 #include "section/SectionShape.h"
@@ -52,9 +52,7 @@ Problem cachedSectionProblem(SectionBuilder& builder, int64_t p) {
         return problem;
     }
     if (auto mismatch = SectionUnderwaterArea::CompareAt(section->nodes(), p)) {
-        return "the section holds " + formatNumber(mismatch->drawn, "0.#") +
-               " mm2 below the waterline where its solved underwater section holds " +
-               formatNumber(mismatch->solved, "0.#") + " mm2";
+        return DryRunMessages::CachedSectionArea(*mismatch);
     }
     return std::nullopt;
 }
@@ -66,8 +64,7 @@ Problem spacedSectionProblem(const SpacedSections& sections, int64_t segments) {
         return std::nullopt;
     }
     if (Problem problem = SectionShape::Problem(spaced->nodes())) {
-        return *problem + " in the section of " + std::to_string(segments) +
-               " segments the 3-D files take";
+        return DryRunMessages::SpacedSection(*problem, segments);
     }
     return std::nullopt;
 }

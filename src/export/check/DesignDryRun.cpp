@@ -7,6 +7,7 @@
 #include "design/ControlPointDefaults.h"
 #include "design/OpenDesign.h"
 #include "export/check/CrossingSectionCheck.h"
+#include "export/check/DryRunMessages.h"
 #include "hull/HullModules.h"
 #include "hull/curves/Hy.h"
 #include "hull/curves/Pyl.h"
@@ -14,7 +15,6 @@
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSExitAngleSmooth.h"
 #include "hull/underwater/UWXSHeldArea.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "platform/core/WorkNotice.h"
 #include "section/CurveCrossings.h"
@@ -109,24 +109,6 @@ class Scene {
     std::unique_ptr<Services> previous_;
 };
 
-std::string mm(double millimetres) {
-    return formatNumber(millimetres, "0.##");
-}
-
-std::string hundredths(int64_t value) {
-    return mm(static_cast<double>(value) / 100.0);
-}
-
-// "SeamHtBow" 330
-std::string keyValue(const char* key) {
-    return "\"" + std::string(key) + "\" " + plainText(App::Kavra.rdValue(key));
-}
-
-// "SeamHtBow" (330)
-std::string quotedValue(const char* key) {
-    return "\"" + std::string(key) + "\" (" + plainText(App::Kavra.rdValue(key)) + ")";
-}
-
 int64_t length() {
     return App::Kavra.riValue("Length");
 }
@@ -141,18 +123,6 @@ bool tablesComplete() {
     return true;
 }
 
-// One point of the deck spline as the messages name it.
-std::string deckPointName(const std::vector<Point>& controlPoints, std::size_t index) {
-    if (index <= 1) {
-        return "the bow (" + keyValue("SeamHtBow") + ")";
-    }
-    if (index + 2 >= controlPoints.size()) {
-        return "the stern (" + keyValue("SeamHtStern") + ")";
-    }
-    const Point& p = controlPoints[index];
-    return "the deck point at " + mm(p.X) + " mm (" + mm(p.Y) + " mm high)";
-}
-
 // Where the deck spline runs backwards along the hull, the segment between two of its points.
 Problem deckProfileProblem() {
     const std::vector<Point> curve = Hy::DeckCurve();
@@ -165,12 +135,7 @@ Problem deckProfileProblem() {
         }
         const std::size_t segments = controlPoints.size() - 3;
         const std::size_t segment = std::min((i - 1) / (kSamplesPerSegment - 1), segments - 1);
-        return "The deck profile turns back along the hull near station " + mm(curve[i].X) +
-               " mm: between " + deckPointName(controlPoints, segment + 1) + " and " +
-               deckPointName(controlPoints, segment + 2) +
-               " the deck rises or falls more steeply than the spline through \"SeamHtBow\", "
-               "\"DeckPts\" and \"SeamHtStern\" can follow. Move the deck point further along "
-               "or bring the heights closer.";
+        return DryRunMessages::DeckTurnsBack(curve[i].X, controlPoints, segment);
     }
     return std::nullopt;
 }
@@ -180,15 +145,7 @@ Problem displacementProblem() {
     if (static_cast<double>(displacement) * 1000.0 > static_cast<double>(Hy::slabVolume)) {
         return std::nullopt;
     }
-    return quotedValue("Displacement_cm3") +
-           " is no more than the minimum keel alone holds below the waterline (" +
-           mm(static_cast<double>(Hy::slabVolume) / 1000.0) + " cm3 with " + quotedValue("Draft") +
-           ").";
-}
-
-std::string seamValues() {
-    return quotedValue("SeamHtBow") + ", " + quotedValue("SeamHtStern") + " and " +
-           quotedValue("SeamAngleDeg");
+    return DryRunMessages::DisplacementWithinKeel(Hy::slabVolume);
 }
 
 // The seam must stand above the water at every station strictly between bow and stern (the
@@ -199,9 +156,7 @@ Problem seamProblem() {
     if (deepest.station < 0) {
         return std::nullopt;
     }
-    return "The seam lies at or below the waterline at station " + std::to_string(deepest.station) +
-           " mm (" + hundredths(Hy::smS[static_cast<std::size_t>(deepest.station)]) +
-           " mm high): " + seamValues() + " must keep it above the water along the whole hull.";
+    return DryRunMessages::SeamAtWater(deepest.station);
 }
 
 // A stem or stern that meets the seam, or rises above it by at most the held band, was held just
@@ -212,34 +167,7 @@ Problem profileProblem() {
     if (highest.station < 0) {
         return std::nullopt;
     }
-    const int64_t p = highest.station;
-    const auto i = static_cast<std::size_t>(p);
-    const bool bow = p <= App::Kavra.riValue("Enter");
-    return "The hull profile rises above the seam at station " + std::to_string(p) +
-           " mm (profile " + hundredths(Hy::htHP[i]) + " mm, seam " + hundredths(Hy::smS[i]) +
-           " mm high): the control points " +
-           (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
-                : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
-           " must keep the " + (bow ? "stem" : "stern") + " below the seam of " + seamValues() +
-           ".";
-}
-
-// What a crossing of the curves at a station is, with the values that make it; shape says what is
-// wrong with the section there.
-std::string crossingText(Kind kind, int64_t p, const std::string& shape) {
-    const auto i = static_cast<std::size_t>(p);
-    const std::string at = " at station " + std::to_string(p) + " mm";
-    if (kind == Kind::WaterlineOutsideSeam) {
-        return "The waterline is wider than the seam" + at + " (half-breadths " +
-               hundredths(Hy::waL[i]) + " and " + hundredths(Hy::smB[i]) + " mm), and there " +
-               shape + ": " + quotedValue("MaxWtrWth") +
-               " and the \"WW_\" shape values must keep it inside the seam of " +
-               quotedValue("MaxSeamWth") + " and the \"SW_\" shape values.";
-    }
-    return "The deck lies below the seam" + at + " (deck " + hundredths(Hy::htDP[i]) +
-           " mm, seam " + hundredths(Hy::smS[i]) + " mm above the waterline) so far that the " +
-           "section folds there: " + shape + ". Raise the \"DeckPts\" heights near that station " +
-           "or lower the seam of " + seamValues() + ".";
+    return DryRunMessages::ProfileAboveSeam(highest.station);
 }
 
 // Where the waterline or the deck crosses the seam, every section an output takes there must hold
@@ -249,11 +177,11 @@ Problem crossingsProblem(Scene& scene) {
     const CrossingSectionCheck::Outcome outcome =
         CrossingSectionCheck::Look([&] { return scene.FirstNotice(); });
     if (outcome.notice) {
-        return "Building the section at station " + std::to_string(outcome.notice->station) +
-               " mm fails: " + outcome.notice->text;
+        return DryRunMessages::SectionBuildFails(outcome.notice->station, outcome.notice->text);
     }
     if (outcome.fault) {
-        return crossingText(outcome.fault->kind, outcome.fault->station, outcome.fault->shape);
+        return DryRunMessages::Crossing(outcome.fault->kind, outcome.fault->station,
+                                        outcome.fault->shape);
     }
     return std::nullopt;
 }
@@ -271,11 +199,8 @@ Problem hullCurvesProblem(Scene& scene, Checks checks) {
     if (Problem displacement = displacementProblem()) {
         return displacement;
     }
-    if (notice) {
-        return "Computing the hull curves of this design fails: " + *notice;
-    }
-    if (!tablesComplete()) {
-        return std::string("Computing the hull curves of this design fails.");
+    if (notice || !tablesComplete()) {
+        return DryRunMessages::HullCurvesFail(notice);
     }
     if (checks == Checks::BesidesCrossings) {
         return std::nullopt;
@@ -284,10 +209,6 @@ Problem hullCurvesProblem(Scene& scene, Checks checks) {
         return seam;
     }
     return profileProblem();
-}
-
-std::string degrees(double radians) {
-    return formatNumber(radians / UW::kRightAngle * 90.0, "0.0") + " degrees";
 }
 
 // Where a side would leave the waterline at a right angle or more from the vertical, it turns over.
@@ -307,23 +228,14 @@ Problem exitAngleProblem() {
         // Only the window's ends are read: its arms play no part here.
         const UWXS::SmoothWindow window =
             bow ? UWXS::BowWindow(enter, lastIndex, 0) : UWXS::SternWindow(leave, lastIndex, 0);
+        // Station 1 is extrapolated from stations 2 and 3 before the bow window is blended, and a
+        // window that starts there keeps that value at its end.
+        if (bow && (p < window.first || window.first == 1)) {
+            return DryRunMessages::ExitAngle({p, angle, 2, 3, bow, true});
+        }
         const int64_t outer = bow ? window.first : window.last;
-        const int64_t beyond = bow ? outer - 1 : outer + 1;
-        auto exitAt = [&](int64_t station) {
-            return UWXS::acUWA[static_cast<std::size_t>(std::clamp<int64_t>(station, 0, lastIndex))]
-                .exitAng;
-        };
-        return "The side would leave the waterline at station " + std::to_string(p) + " mm at " +
-               degrees(angle) + " from the vertical and turn over: the exit angles there are " +
-               "blended from the side's slope above the water at station " + std::to_string(outer) +
-               " mm, and the seam and the hull profile turn that slope " + "by " +
-               degrees(std::abs(exitAt(outer) - exitAt(beyond))) + " from station " +
-               std::to_string(beyond) + " mm to station " + std::to_string(outer) +
-               " mm. Ease the hull profile (" +
-               (bow ? quotedValue("CP_HullBowY") + " and " + quotedValue("CP_HullEnterY")
-                    : quotedValue("CP_HullLeaveY") + " and " + quotedValue("CP_HullSternY")) +
-               ") or the seam (" + seamValues() + ") near " + quotedValue(bow ? "Enter" : "Leave") +
-               ".";
+        const int64_t beyond = std::clamp<int64_t>(bow ? outer - 1 : outer + 1, 0, lastIndex);
+        return DryRunMessages::ExitAngle({p, angle, outer, beyond, bow, false});
     }
     return std::nullopt;
 }
@@ -331,55 +243,40 @@ Problem exitAngleProblem() {
 Problem underwaterProblem(Scene& scene) {
     UWXS::SolveAllStations();
     if (Problem notice = scene.FirstNotice()) {
-        return "Solving the underwater sections of this design fails: " + *notice;
+        return DryRunMessages::UnderwaterFails(*notice);
     }
     const int64_t enter = App::Kavra.riValue("Enter");
     const int64_t leave = App::Kavra.riValue("Leave");
     for (int64_t p = enter + 1; p < leave; ++p) {
         const UWXS::AreaHeld area = UWXS::HeldArea(p);
         if (!area.holds && std::abs(HUWV::drft) < UW::kDegenerateDepth) {
-            const bool bow = p < App::Kavra.riValue("LocMaxArea");
-            return "At station " + std::to_string(p) +
-                   " mm the hull profile lies on the waterline, yet the curve of areas asks " +
-                   formatNumber(area.asked, "0.##") + " mm2 there: the shape values " +
-                   (bow ? quotedValue("HP_B") + " and " + quotedValue("CA_B")
-                        : quotedValue("HP_S") + " and " + quotedValue("CA_S")) +
-                   " must let the keel and the curve of areas leave the water together.";
+            return DryRunMessages::KeelOnWaterline(p, area);
         }
         if (!area.holds) {
-            return "The underwater section at station " + std::to_string(p) + " mm holds " +
-                   formatNumber(area.held, "0") + " mm2 where the curve of areas asks " +
-                   formatNumber(area.asked, "0") + " mm2 (bottom type " +
-                   std::to_string(UWXS::acUWA[static_cast<std::size_t>(p)].bottomType) +
-                   "): " + quotedValue("Displacement_cm3") + ", " + quotedValue("Draft") + ", " +
-                   quotedValue("MaxWtrWth") +
-                   " and the \"CA_\" shape values ask for a section the hull cannot shape there.";
+            return DryRunMessages::UnderwaterArea(p, area);
         }
     }
     if (Problem notice = scene.FirstNotice()) {
-        return "Solving the underwater sections of this design fails: " + *notice;
+        return DryRunMessages::UnderwaterFails(*notice);
     }
     return std::nullopt;
 }
 
 Problem sectionProblem(Scene& scene, SectionBuilder& builder, int64_t p) {
-    const std::string at = "station " + std::to_string(p) + " mm";
     const std::optional<PolylineG> section = builder.CreateRtPoly(p);
     if (Problem notice = scene.FirstNotice()) {
-        return "Building the section at " + at + " fails: " + *notice;
+        return DryRunMessages::SectionBuildFails(p, notice);
     }
     if (!section || section->nodeCount() == 0) {
-        return "Building the section at " + at + " fails.";
+        return DryRunMessages::SectionBuildFails(p, std::nullopt);
     }
     for (const Point& node : section->nodes()) {
         if (!std::isfinite(node.X) || !std::isfinite(node.Y)) {
-            return "The section at " + at + " has a point that is not a number.";
+            return DryRunMessages::SectionPointNotANumber(p);
         }
     }
     if (auto mismatch = SectionUnderwaterArea::CompareAt(section->nodes(), p)) {
-        return "The section drawn at " + at + " holds " + formatNumber(mismatch->drawn, "0") +
-               " mm2 below the waterline where its solved underwater section holds " +
-               formatNumber(mismatch->solved, "0") + " mm2.";
+        return DryRunMessages::SectionArea(p, *mismatch);
     }
     return std::nullopt;
 }

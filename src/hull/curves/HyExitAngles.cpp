@@ -55,11 +55,16 @@ double ExitAngleAboveWater(int64_t station) {
                                             "value.")) {
                 return *early;
             }
-            const double run = std::max(Table(smB, station) - 400.0, 0.0);
-            const double rise = Table(smS, station) - Table(htHP, station);
-            return std::min(SlopeAngle(run, rise), 1.047);
+            return ExitAngleAboveWaterOf(Table(smB, station), Table(smS, station),
+                                         Table(htHP, station));
         },
         0.0);
+}
+
+double ExitAngleAboveWaterOf(double seamHalfBreadth, double seamHeight, double profileHeight) {
+    const double run = std::max(seamHalfBreadth - 400.0, 0.0);
+    const double rise = seamHeight - profileHeight;
+    return std::min(SlopeAngle(run, rise), 1.047);
 }
 
 double ExitAngleWaterSeam(int64_t station) {

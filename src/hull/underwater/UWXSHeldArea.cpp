@@ -131,14 +131,16 @@ AreaHeld HeldArea(int64_t p) {
         case -1:
             area.holds = false;
             break;
-        case 0:
-            area.holds = area.asked <= 1.01 * HUWV::halfMinArea + kAreaSlack;
+        case 0:  // area.held is HUWV::halfMinArea
+            area.allowed = 0.01 * area.held + kAreaSlack;
+            area.holds = area.asked <= area.held + area.allowed;
             break;
         case 13:
             area.holds = true;
             break;
         default:
-            area.holds = std::abs(area.held - area.asked) <= area.tolerance + kAreaSlack;
+            area.allowed = area.tolerance + kAreaSlack;
+            area.holds = std::abs(area.held - area.asked) <= area.allowed;
     }
     return area;
 }

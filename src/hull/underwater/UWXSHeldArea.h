@@ -12,6 +12,7 @@ struct AreaHeld {
     double asked = 0;      // HUWV::halfUnderWA, mm²
     double held = 0;       // what the outline holds, its arc counted as an arc, mm²
     double tolerance = 0;  // how far held may lie from asked by its solver's own tolerance
+    double allowed = 0;    // how far asked may lie from held (above it, for bottom type 0)
     bool holds = false;
 };
 
