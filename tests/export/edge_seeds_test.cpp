@@ -1,22 +1,26 @@
 // The designs the fuzzer starts from at the edges of the hull curves (fuzz/seeds): each is the
 // sample with a few values changed until two curves cross, or meet, by the amount it is named
 // for, just on the accepted side of what the design check lets through. A change of the hull code
-// that moved a seed off its edge would leave the fuzzer searching where nothing happens.
+// that moved a seed off its edge would leave the fuzzer searching where nothing happens. One seed
+// stands just past the edge instead: its stern rises above the seam by more than the hull curves
+// hold, so the fuzzer searches on both sides of where the check begins to refuse it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
+#include "export/check/DesignDryRun.h"
 #include "hull/curves/Hy.h"
 #include "outputs/CrossingSections.h"
 #include "outputs/OutputSoundness.h"
 #include "section/CurveCrossings.h"
-#include "export/check/DesignDryRun.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -50,6 +54,11 @@ const std::vector<CrossingSeed> kCrossingSeeds = {
 constexpr const char* kStemSeed = "stem_at_seam.txt";
 constexpr double kStemLeast = 0.5;
 
+// The stern's seed: its profile drawn up above the seam by more than the hull curves hold, and by
+// no more than a few millimetres, a keel that only just shows above the seam.
+constexpr const char* kSternSeed = "stern_above_seam.txt";
+constexpr double kSternMost = 5;
+
 class EdgeSeedsTest : public ServicesTest {
   protected:
     static Json seed(const std::string& file) {
@@ -67,7 +76,7 @@ class EdgeSeedsTest : public ServicesTest {
 };
 
 TEST_F(EdgeSeedsTest, EverySeedIsNamedHere) {
-    std::vector<std::string> named = {kStemSeed};
+    std::vector<std::string> named = {kStemSeed, kSternSeed};
     for (const CrossingSeed& s : kCrossingSeeds) {
         named.emplace_back(s.file);
     }
@@ -102,6 +111,32 @@ TEST_F(EdgeSeedsTest, TheStemSeedRisesAboveTheSeamByNoMoreThanTheCurvesHold) {
     }
     EXPECT_GT(rise, kStemLeast);
     EXPECT_LE(rise, static_cast<double>(Hy::kHeldProfileRise) / 100.0);
+}
+
+// Past the band the hull curves hold, the stern is left standing above the seam in the hull
+// tables, and the check refuses the design there, naming the control points that draw the stern.
+TEST_F(EdgeSeedsTest, TheSternSeedRisesJustPastWhatTheCurvesHoldAndIsRefused) {
+    const Json design = seed(kSternSeed);
+    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
+    const std::optional<std::string> refusal = DesignCheck::Problem(design);
+    ASSERT_TRUE(refusal.has_value());
+    OutputSoundness::OpenAsStartUp(design);
+    int64_t highest = 0;
+    int64_t station = -1;
+    for (int64_t p = 1; p < App::Kavra.riValue("Length"); ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (Hy::htHP[i] - Hy::smS[i] > highest) {
+            highest = Hy::htHP[i] - Hy::smS[i];
+            station = p;
+        }
+    }
+    EXPECT_GT(highest, Hy::kHeldProfileRise);
+    EXPECT_LE(static_cast<double>(highest) / 100.0, kSternMost);
+    EXPECT_GT(station, App::Kavra.riValue("Leave"));
+    for (const char* named : {"\"CP_HullLeaveY\"", "\"CP_HullSternY\""}) {
+        EXPECT_NE(refusal->find(named), std::string::npos) << named << " in " << *refusal;
+    }
+    EXPECT_NE(refusal->find(std::to_string(station)), std::string::npos) << *refusal;
 }
 
 }  // namespace
