@@ -48,6 +48,40 @@ SpacedPart::SpacedPart(std::vector<Point> partNodes) : nodes(std::move(partNodes
     if (nodes.size() >= 2) {
         runs = OutlineRunsOf(nodes);
     }
+    provable_ = std::all_of(nodes.begin(), nodes.end(),
+                            [](const Point& p) {
+                                return std::isfinite(p.X) && std::isfinite(p.Y) && p.X >= 0;
+                            }) &&
+                roundsAsItsEnds();
+}
+
+// The walk's point at t along segment k.
+Point SpacedPart::along(std::size_t k, double t) const {
+    const Point& a = nodes[k];
+    const Point& b = nodes[k + 1];
+    return {a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
+}
+
+// The walk's target lengths never pass the end of the segment they fall on, so t is at most what
+// the end itself gives.
+bool SpacedPart::roundsAsItsEnds() const {
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        if (lengths[k] <= 0.0) {
+            continue;  // the walk takes the node itself
+        }
+        const double start = k == 0 ? 0.0 : ends[k - 1];
+        const Point furthest = along(k, (ends[k] - start) / lengths[k]);
+        const Point& end = nodes[k + 1];
+        if (furthest.X == end.X && furthest.Y == end.Y) {
+            continue;  // mostly so: then it rounds as the node does
+        }
+        const Point roundedFurthest = rounded(furthest);
+        const Point roundedEnd = rounded(end);
+        if (roundedFurthest.X != roundedEnd.X || roundedFurthest.Y != roundedEnd.Y) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The walk of EqualSpacing::appendEquallySpacedAlong, for one node: the target length j times
@@ -71,10 +105,7 @@ Point SpacedPart::Resampled(int64_t count, int64_t j) const {
         return rounded(nodes[k + 1]);
     }
     const double start = k == 0 ? 0.0 : ends[k - 1];
-    const double t = (target - start) / lengths[k];
-    const Point& a = nodes[k];
-    const Point& b = nodes[k + 1];
-    return rounded({a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t});
+    return rounded(along(k, (target - start) / lengths[k]));
 }
 
 // The first segment whose end reaches the length: guessed as if the segments were of one length,

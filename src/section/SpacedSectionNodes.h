@@ -26,8 +26,21 @@ struct SpacedPart {
     // How many of the resampled nodes lie on the segments before `segment`.
     int64_t ResampledBefore(int64_t count, std::size_t segment) const;
 
+    // Whether the resampled nodes that lie on one run of the part never turn back either, at any
+    // count: every node is a number right of the centre line, and the order survives rounding.
+    // Along a segment the walk's points follow one another, as rounding them in floating point
+    // keeps their order. Past a node the last point before it can overshoot the node by the last
+    // bits of a double, at most as far as the point the walk would place at the segment's very
+    // end; the first point after the node lies at or beyond it. So the order holds where that
+    // furthest point rounds as the node does, which is checked at every node.
+    bool Provable() const { return provable_; }
+
   private:
     std::size_t firstReaching(double target) const;
+    Point along(std::size_t segment, double t) const;
+    bool roundsAsItsEnds() const;
+
+    bool provable_ = false;
 };
 
 // The nodes of a station's near-equally spaced section of n segments, each worked out when asked

@@ -20,37 +20,10 @@ namespace {
 constexpr Location kWhere = where::windowMethod("winMain", "CreateRtPolyApproxEqual");
 constexpr double kJoinTolerance = 1e-4;
 
-// How far every node of the parts must keep from a rounding tie (a coordinate halfway between two
-// hundredths of a millimetre, which rounds away from zero), for the order of the
-// resampled nodes along a run of a part to survive their rounding: the resampling walk can
-// overshoot a node of the part by the last bits of a double, below 1e-10 mm for any hull, and a
-// hundred times that keeps clear of them.
-constexpr double kRoundingTieClearance = 1e-8;
-
-bool clearOfRoundingTies(double coordinate) {
-    const double hundredths = coordinate * 100.0;
-    constexpr double kAllWhole = 4503599627370496.0;  // 2^52, see roundHalfAway
-    if (!(std::abs(hundredths) < kAllWhole)) {
-        return false;
-    }
-    const double fraction =
-        std::abs(hundredths - static_cast<double>(static_cast<int64_t>(hundredths)));
-    return std::abs(fraction - 0.5) > kRoundingTieClearance * 100.0;
-}
-
-// Whether the proof that a section holds together can rest on the runs of its parts: every node
-// a number, none left of the centre line (then no resampled node is either) and none within a hair
-// of a rounding tie.
+// Whether the proof that a section holds together can rest on the runs of its parts.
 bool provable(const std::vector<SpacedPart>& parts) {
-    for (const SpacedPart& part : parts) {
-        for (const Point& p : part.nodes) {
-            if (!std::isfinite(p.X) || !std::isfinite(p.Y) || p.X < 0 ||
-                !clearOfRoundingTies(p.X) || !clearOfRoundingTies(p.Y)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const SpacedPart& part) { return part.Provable(); });
 }
 
 // Appends a resampled part as PolylineG::AddPolylineSmart does with false: into an empty section
