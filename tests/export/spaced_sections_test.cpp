@@ -52,6 +52,12 @@ TEST_F(SpacedSectionsTest, EachSectionIsTheOneTheExportsBuildAndOneShownSoundIs)
         {"the sample", [](Json&) {}, false},
         {"a deck dipping 1 to 2 mm below the seam along the hull",
          [](Json& d) { d = CheckedDesigns::DeckDippingAlongTheHull(); }, false},
+        {"a deck dipping along the hull on a hollow side, whose nodes stand on rounding ties",
+         [](Json& d) {
+             d = CheckedDesigns::DeckDippingAlongTheHull();
+             d["SideType"] = 0;
+         },
+         false},
         {"a side tumbling home past the seam, with hairline loops where it reaches the waterline",
          [](Json& d) { d["SW_S"] = 20; }, true},
         {"an arc deck on a sponson side", [](Json& d) { d["DeckType"] = 3, d["SideType"] = 3; },
