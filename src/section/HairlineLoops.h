@@ -22,22 +22,25 @@ struct Bound {
 // pixel at 300 dpi), so that the printed line covers it, and covers under 0.05 mm², below what the
 // grid files and the 3-D files resolve (0.1 mm). The area is the area the loop covers, each of its
 // lobes counted, not its net area: a figure eight whose lobes turn opposite ways nets to nothing
-// whatever their size. The loops seen where a side arrives at the waterline from below, or where a
-// rim narrows below the hundredth the 3-D files' sections are rounded to, cover up to 0.02 mm²;
-// real folds cover 0.5 mm² and more and are a fifth of a millimetre wide or more.
+// whatever their size. The loops of accepted designs, where a side arrives at the waterline from
+// below or a rim at the seam narrows below the hundredth the 3-D files' sections are rounded to,
+// cover up to 0.021 mm² and are up to 0.025 mm wide; real folds cover 0.5 mm² and more and are a
+// fifth of a millimetre wide or more.
 //
-// A hairline loop is parted, never cut off. It runs from the point where it closes out to its tip
-// (its node farthest from that point) and back; a long thin one is a rim whose tip is a designed
-// point, a seam corner or a waterline point, that the short way past the loop would cut off. So the
-// way out and the way back are moved apart, across the line from the closing point to the tip,
-// until the way back runs at least kPartingGap beside the way out, on the side where the outline
-// leaves the loop. A node moves only across that line, by what it stood on the wrong side plus the
-// gap, and never further than the printed line (kHairlineLoop.width) from where it was built: the
-// tip and every designed point stay where the design puts them, every point between two nodes
-// moves no further than they do, and a rim is drawn the same at neighbouring stations whether its
-// sides cross by a hair or not. A hairline loop that cannot be parted so (its nodes further from
-// the other way than the printed line, or not running along the line to its tip) is left for the
-// design check to refuse.
+// A hairline loop is parted, never cut off, whatever its length: a long thin one is a rim whose tip
+// is a designed point, a seam corner or a waterline point, that the short way past the loop would
+// cut off. The loop runs from the point where it closes out to its tip (its node farthest from that
+// point) and back. Its way out and its way back are moved apart, across the line from the closing
+// point to the tip, until the way back runs at least kPartingGap beside the way out, on the side
+// where the outline leaves the loop. A node moves only across that line, by what it stood on the
+// wrong side plus the gap, and never further than the printed line (kHairlineLoop.width) from where
+// it was built; the tip does not move, nor any node outside the loop but those on its closing
+// point. So no point of the outline, between its nodes or on them, moves further than the printed
+// line: the seam corner, the waterline point and the keel stay where the design puts them, within
+// the line that draws them, and a rim is drawn the same at neighbouring stations whether its sides
+// cross by a hair or not. A hairline loop that cannot be parted so (a node further from the other
+// way than the printed line, or a way that does not run steadily along the line to the tip) is left
+// for the design check to refuse.
 inline constexpr Bound kHairlineLoop{0.05, 0.085};
 
 // How far the way back runs beside the way out of a parted loop, mm: the hundredth the 3-D files'

@@ -5,16 +5,18 @@
 
 #include "platform/core/Point.h"
 
-// Parting one thin loop of an outline without cutting it off. The loop runs from the point where
-// segment `first` meets the later segment `second` out to its tip (its node farthest from that
-// point) and back: its way out is the outline from node `first` to the tip, its way back the
-// outline from the tip to node `second` + 1. Both are moved apart, across the line from the
-// closing point to the tip, until the way back runs at least `gap` beside the way out wherever
-// both run, on the side where the outline leaves the loop; the tip stays where it is.
+// Parting one thin loop of an outline without cutting it off. The loop closes where segment
+// `first` meets the later segment `second`. Its way out runs from there over node `first` + 1
+// onwards to its tip (its node farthest from the closing point), its way back from the tip over
+// the nodes up to `second` to the closing point; nodes beside the loop that lie on the closing
+// point (a spike doubling back onto a node, a pinch through one) belong to it. Both ways are moved
+// apart, across the line from the closing point to the tip, until the way back runs at least `gap`
+// beside the way out, on the side where the outline leaves the loop; the tip stays where it is.
 namespace LoopParting {
 
 // What a parting may do: keep every node within `reach` of where `built` (the outline before any
-// parting, node for node) has it, and the two end nodes on the centre line.
+// parting, node for node) has it, and move the outline's two end nodes, on the centre line, only
+// along it.
 struct Limits {
     double gap;
     double reach;
