@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "geometry/RingArea.h"
+
 namespace LoopArea {
 
 namespace {
@@ -75,13 +77,7 @@ std::vector<Point> withoutRepeats(std::vector<Point> ring) {
 }  // namespace
 
 double Net(const std::vector<Point>& ring) {
-    double twice = 0;
-    for (std::size_t k = 0; k < ring.size(); ++k) {
-        const Point& p = ring[k];
-        const Point& q = ring[(k + 1) % ring.size()];
-        twice += p.X * q.Y - q.X * p.Y;
-    }
-    return std::abs(twice) / 2;
+    return std::abs(TwiceSignedArea(ring)) / 2;
 }
 
 double Covered(const std::vector<Point>& ring) {

@@ -74,10 +74,11 @@ std::optional<PolylineG> SectionBuilder::CreateRtPoly(int64_t station) {
             }
             PolylineG section = joinParts();
             // At the ends of the hull every part meets on the stem's or the stern's point: the
-            // section there is the tip as built, not an outline with loops to cut.
+            // section there is the tip as built, not an outline with loops to part.
             if (p > 0 && p < Hy::DesignLength()) {
                 HairlineLoops::Remove(section.nodes());
-                SectionParts::RemoveIdenticalAdjacent(section.nodes());  // a cut can end on a node
+                // A parted loop can leave a node on its neighbour.
+                SectionParts::RemoveIdenticalAdjacent(section.nodes());
             }
             return section;
         },

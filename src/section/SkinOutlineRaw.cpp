@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/RingArea.h"
 #include "section/SkinOutlineParts.h"
 
 namespace SkinOutline {
@@ -44,13 +45,7 @@ std::vector<Point> extended(const std::vector<Point>& half) {
 // +1 when the inside lies to the right of the direction of travel (the section runs clockwise
 // from the deck over the side to the keel), -1 otherwise.
 double insideSide(const std::vector<Point>& half) {
-    double twiceArea = 0.0;
-    for (std::size_t i = 0; i < half.size(); ++i) {
-        const Point& p = half[i];
-        const Point& q = half[(i + 1) % half.size()];
-        twiceArea += p.X * q.Y - q.X * p.Y;
-    }
-    return twiceArea > 0.0 ? -1.0 : 1.0;
+    return TwiceSignedArea(half) > 0.0 ? -1.0 : 1.0;
 }
 
 std::vector<OffsetSegment> offsetSegments(const std::vector<Point>& nodes, double t, double side) {

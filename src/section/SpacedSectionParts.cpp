@@ -105,7 +105,7 @@ void Join(PolylineG& section, const std::vector<PolylineG*>& parts, int64_t n) {
     }
     std::vector<Point>& nodes = section.nodes();
     nodes.push_back({0.0, Rounded(nodes.back().Y)});
-    // After the rounding: rounding the nodes a cut moved could close the loop again.
+    // After the rounding: rounding the nodes of a parted loop could close it again.
     HairlineLoops::Remove(nodes);
 }
 

@@ -35,7 +35,7 @@ inline double Rounded(double coordinate) {
 
 // Shares n segments (less the gaps where part ends will not meet) over the parts in proportion to
 // their lengths, resamples each to equal spacing, rounds to 0.01 mm, joins them into the empty
-// section, closes it on the centre line and cuts away its hairline loops. The parts are changed
+// section, closes it on the centre line and parts its hairline loops. The parts are changed
 // on the way (resampled and joined).
 void Join(PolylineG& section, const std::vector<PolylineG*>& parts, int64_t n);
 

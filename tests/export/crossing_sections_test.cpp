@@ -39,7 +39,7 @@ TEST_F(CrossingSectionsTest, AFoldAnywhereAlongTheCrossingIsFound) {
          [](Json& d) { d["SeamHtStern"] = 250; }, "(deck below the seam"},
         {"a stem 1.3 mm above the seam, where the section turns over",
          [](Json& d) { d["CP_HullBowY"] = 345; }, "at station 1 mm (profile above the seam"},
-        {"a side tumbling home past the seam near the stern, its hairline loops cut",
+        {"a side tumbling home past the seam near the stern, its hairline loops parted",
          [](Json& d) { d["SW_S"] = 20; }, nullptr},
     };
     for (const Example& example : examples) {

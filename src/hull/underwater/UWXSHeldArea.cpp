@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/RingArea.h"
 #include "hull/underwater/HUWV.h"
 #include "hull/underwater/UWConstants.h"
 #include "hull/underwater/UWXSTable.h"
@@ -14,17 +15,6 @@ namespace {
 
 bool isArcType(int64_t type) {
     return (type >= 1 && type <= 5) || (type >= 7 && type <= 11);
-}
-
-// Twice the signed area (counter-clockwise positive) of a closed polygon.
-double twiceSignedArea(const std::vector<Point>& points) {
-    double twice = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point& a = points[i];
-        const Point& b = points[(i + 1) % points.size()];
-        twice += a.X * b.Y - b.X * a.Y;
-    }
-    return twice;
 }
 
 double segmentArea(double radius, double sweep) {
@@ -56,7 +46,7 @@ double arcOutlineArea(const UWArea& rec) {
     outline.push_back({HUWV::halfWLW, 0});
     outline.push_back({0, 0});
     const double segment = segmentArea(rec.radius, rec.arshArcAngle);
-    return std::abs(twiceSignedArea(outline) / 2 + (bulges ? segment : -segment));
+    return std::abs(TwiceSignedArea(outline) / 2 + (bulges ? segment : -segment));
 }
 
 }  // namespace
@@ -70,10 +60,10 @@ double OutlineArea(const UWArea& rec) {
         case 0:
             return UW::kHalfMinKeel * depth;
         case 6:
-            return std::abs(twiceSignedArea({keelCentre, keelEdge, waterEdge, {0, 0}})) / 2;
+            return std::abs(TwiceSignedArea({keelCentre, keelEdge, waterEdge, {0, 0}})) / 2;
         case 12:
         case 13:
-            return std::abs(twiceSignedArea(
+            return std::abs(TwiceSignedArea(
                        {keelCentre, keelEdge, HUWV::pOppositeIntersect, waterEdge, {0, 0}})) /
                    2;
         default:
