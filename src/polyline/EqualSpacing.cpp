@@ -11,12 +11,7 @@ void appendEquallySpaced(const Point* chain, std::size_t count, int64_t n,
         lengths[i] = distance(chain[i], chain[i + 1]);
         total = lengths[i] + total;
     }
-    appendEquallySpacedAlong(chain, lengths.data(), count, total, n, out);
-}
 
-void appendEquallySpacedAlong(const Point* chain, const double* lengths, std::size_t count,
-                              double total, int64_t n, std::vector<Point>& out) {
-    const std::size_t segments = count - 1;
     const std::size_t firstOut = out.size();
     out.reserve(firstOut + static_cast<std::size_t>(n));
     if (total <= 0.0) {

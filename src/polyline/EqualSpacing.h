@@ -23,9 +23,4 @@ inline double distance(const Point& a, const Point& b) {
 // computed afresh, and the segment index only moves forward, so the walk is linear.
 void appendEquallySpaced(const Point* chain, std::size_t count, int64_t n, std::vector<Point>& out);
 
-// The same walk along a chain whose segment lengths (distance of each node to the next) and total
-// (their sum, taken in order) are known: a chain resampled at several counts measures itself once.
-void appendEquallySpacedAlong(const Point* chain, const double* lengths, std::size_t count,
-                              double total, int64_t n, std::vector<Point>& out);
-
 }  // namespace EqualSpacing

@@ -5,45 +5,11 @@
 #include <optional>
 
 #include "geometry/RingArea.h"
+#include "section/SectionContacts.h"
 
 namespace LoopArea {
 
 namespace {
-
-double turn(const Point& a, const Point& b, const Point& c) {
-    return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
-}
-
-bool opposite(double u, double v) {
-    return (u > 0 && v < 0) || (u < 0 && v > 0);
-}
-
-// p lies on the segment ab, its ends included.
-bool onSegment(const Point& p, const Point& a, const Point& b) {
-    return turn(a, b, p) == 0 && std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) &&
-           std::min(a.Y, b.Y) <= p.Y && p.Y <= std::max(a.Y, b.Y);
-}
-
-// Where the segments ab and cd cross, or where an end of one lies on the other.
-std::optional<Point> meeting(const Point& a, const Point& b, const Point& c, const Point& d) {
-    const double a2 = turn(c, d, a);
-    const double b2 = turn(c, d, b);
-    if (opposite(turn(a, b, c), turn(a, b, d)) && opposite(a2, b2)) {
-        const double t = a2 / (a2 - b2);
-        return Point{a.X + t * (b.X - a.X), a.Y + t * (b.Y - a.Y)};
-    }
-    for (const Point* p : {&c, &d}) {
-        if (onSegment(*p, a, b)) {
-            return *p;
-        }
-    }
-    for (const Point* p : {&a, &b}) {
-        if (onSegment(*p, c, d)) {
-            return *p;
-        }
-    }
-    return std::nullopt;
-}
 
 struct Split {
     std::size_t first;   // the ring's segment from point first to point first + 1 ...
@@ -57,8 +23,9 @@ std::optional<Split> findSplit(const std::vector<Point>& ring) {
     for (std::size_t i = 0; i + 2 < m; ++i) {
         const std::size_t last = i == 0 ? m - 1 : m;  // segment m - 1 closes the ring onto point 0
         for (std::size_t j = i + 2; j < last; ++j) {
-            if (auto point = meeting(ring[i], ring[i + 1], ring[j], ring[(j + 1) % m])) {
-                return Split{i, j, *point};
+            if (auto contact = SectionContacts::SegmentsMeet(ring[i], ring[i + 1], ring[j],
+                                                             ring[(j + 1) % m], i, j)) {
+                return Split{i, j, contact->point};
             }
         }
     }

@@ -45,9 +45,10 @@ std::optional<Contact> doubledBack(const Point& a, const Point& b, const Point& 
     return Contact{i, i + 1, end, ContactKind::Overlap};
 }
 
-// How segments ab (number i) and cd (number j, not its neighbour) meet, if they do.
-std::optional<Contact> meeting(const Point& a, const Point& b, const Point& c, const Point& d,
-                               std::size_t i, std::size_t j) {
+}  // namespace
+
+std::optional<Contact> SectionContacts::SegmentsMeet(const Point& a, const Point& b, const Point& c,
+                                                     const Point& d, std::size_t i, std::size_t j) {
     const double c1 = turn(a, b, c);
     const double d1 = turn(a, b, d);
     const double a2 = turn(c, d, a);
@@ -75,6 +76,8 @@ std::optional<Contact> meeting(const Point& a, const Point& b, const Point& c, c
     return Contact{i, j, shared.front(), onePoint ? ContactKind::Touch : ContactKind::Overlap};
 }
 
+namespace {
+
 // Nodes i + 1 to j are all one point: segments i and j meet there through repeated nodes, as
 // neighbours do, which is no pinch.
 template <class Nodes>
@@ -96,7 +99,8 @@ std::optional<Contact> contactOf(const Nodes& nodes, std::size_t i, std::size_t 
     if (j == i + 1) {
         return doubledBack(nodes[i], nodes[i + 1], nodes[i + 2], i);
     }
-    std::optional<Contact> contact = meeting(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], i, j);
+    std::optional<Contact> contact =
+        SectionContacts::SegmentsMeet(nodes[i], nodes[i + 1], nodes[j], nodes[j + 1], i, j);
     if (contact && contact->kind == ContactKind::Touch && repeatedNodeBetween(nodes, i, j)) {
         return std::nullopt;
     }

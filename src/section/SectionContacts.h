@@ -14,6 +14,12 @@
 // run is.
 namespace SectionContacts {
 
+// How segments ab (number i) and cd (number j, not its neighbour) of an outline meet, if they do:
+// where they cross, or else the first of c, d, a and b that lies on the other segment, a touch
+// when that is the one point they share, an overlap when they share more.
+std::optional<SectionShape::Contact> SegmentsMeet(const Point& a, const Point& b, const Point& c,
+                                                  const Point& d, std::size_t i, std::size_t j);
+
 // The contact SectionShape::FirstContact names, among the nodes (anything with size() and a
 // Point at each index: a node array, or nodes worked out when asked for) cut into the given runs,
 // which must cover every segment in order.

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kJoinTolerance = 1e-4;
-
 Point rounded(const Point& p) {
     return {SpacedSectionParts::Rounded(p.X), SpacedSectionParts::Rounded(p.Y)};
 }
@@ -84,7 +82,7 @@ bool SpacedPart::roundsAsItsEnds() const {
     return true;
 }
 
-// The walk of EqualSpacing::appendEquallySpacedAlong, for one node: the target length j times
+// The walk of EqualSpacing::appendEquallySpaced, for one node: the target length j times
 // the spacing, on the first segment whose end reaches it.
 Point SpacedPart::Resampled(int64_t count, int64_t j) const {
     const std::size_t segments = nodes.size() - 1;
@@ -157,7 +155,9 @@ SpacedSectionNodes::SpacedSectionNodes(const std::vector<SpacedPart>& parts,
             placed.reversed =
                 EqualSpacing::distance(last, front) > EqualSpacing::distance(last, back);
             const Point first = placed.reversed ? back : front;
-            placed.skipped = MathRtrnBool::ArePointsEqual(last, first, kJoinTolerance) ? 1 : 0;
+            placed.skipped =
+                MathRtrnBool::ArePointsEqual(last, first, SpacedSectionParts::kJoinTolerance) ? 1
+                                                                                              : 0;
         }
         last = placed.count > 1 && placed.reversed ? front : back;
         size_ += static_cast<std::size_t>(placed.count - placed.skipped);
@@ -244,4 +244,13 @@ std::vector<OutlineRun> SpacedSectionNodes::Runs() const {
     const Point a = (*this)[size_ - 2];
     addRun(runs, {size_ - 2, size_ - 2, Sign(closing_.X - a.X), Sign(closing_.Y - a.Y)});
     return runs;
+}
+
+std::vector<Point> SpacedSectionNodes::All() const {
+    std::vector<Point> nodes;
+    nodes.reserve(size_);
+    for (std::size_t node = 0; node < size_; ++node) {
+        nodes.push_back(worked(node));
+    }
+    return nodes;
 }

@@ -65,6 +65,9 @@ class SpacedSectionNodes {
 
     std::vector<OutlineRun> Runs() const;
 
+    // Every node in order: the section itself.
+    std::vector<Point> All() const;
+
   private:
     // A part as it is joined into the section: from node offset on, count resampled nodes,
     // turned round or not, the first of them left out where it repeats the section's last node.

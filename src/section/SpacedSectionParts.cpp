@@ -19,7 +19,6 @@ namespace SpacedSectionParts {
 namespace {
 
 constexpr int64_t kPartPoints = 120;
-constexpr double kJoinTolerance = 1e-4;
 
 Point roundedPoint(const Point& p) {
     return {Rounded(p.X), Rounded(p.Y)};

@@ -27,6 +27,9 @@ int64_t GapsBetween(const std::vector<const std::vector<Point>*>& parts);
 // a part.
 int64_t SegmentsToShare(int64_t n, int64_t gaps, std::size_t partCount);
 
+// How near two part ends must lie to be one node when the parts are joined (PolylineG's join).
+inline constexpr double kJoinTolerance = 1e-4;
+
 // The nodes' coordinates rounded as the exports take them (0.01 mm).
 inline constexpr int64_t kDecimals = 2;
 inline double Rounded(double coordinate) {

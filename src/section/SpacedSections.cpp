@@ -1,15 +1,10 @@
 #include "section/SpacedSections.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
-#include "geometry/Apportioning.h"
-#include "geometry/Numbers.h"
 #include "hull/curves/HyStationDesign.h"
 #include "platform/core/ErrorHandling.h"
-#include "polyline/ChainMeasures.h"
-#include "polyline/EqualSpacing.h"
 #include "section/HairlineLoops.h"
 #include "section/SectionContacts.h"
 #include "section/SectionParts.h"
@@ -18,38 +13,11 @@
 namespace {
 
 constexpr Location kWhere = where::windowMethod("winMain", "CreateRtPolyApproxEqual");
-constexpr double kJoinTolerance = 1e-4;
 
 // Whether the proof that a section holds together can rest on the runs of its parts.
 bool provable(const std::vector<SpacedPart>& parts) {
     return std::all_of(parts.begin(), parts.end(),
                        [](const SpacedPart& part) { return part.Provable(); });
-}
-
-// Appends a resampled part as PolylineG::AddPolylineSmart does with false: into an empty section
-// whole; otherwise turned round when its far end lies nearer to the section's last node, and its
-// first node left out when it repeats that node.
-void appendPart(std::vector<Point>& section, std::vector<Point>& part) {
-    if (part.empty()) {
-        return;
-    }
-    if (section.empty()) {
-        section = part;
-        return;
-    }
-    if (part.size() == 1) {
-        section.push_back(part.front());
-        return;
-    }
-    const Point last = section.back();
-    if (EqualSpacing::distance(last, part.front()) > EqualSpacing::distance(last, part.back())) {
-        std::reverse(part.begin(), part.end());
-    }
-    auto from = part.begin();
-    if (MathRtrnBool::ArePointsEqual(last, part.front(), kJoinTolerance)) {
-        ++from;
-    }
-    section.insert(section.end(), from, part.end());
 }
 
 }  // namespace
@@ -90,34 +58,11 @@ std::shared_ptr<PolylineG> SpacedSections::Take(int64_t n) const {
                 return end;
             }
             auto section = std::make_shared<PolylineG>();
-            join(section->nodes(), n);
+            section->nodes() = Nodes(n).All();
+            HairlineLoops::Remove(section->nodes());
             return section;
         },
         nullptr);
-}
-
-void SpacedSections::join(std::vector<Point>& section, int64_t n) const {
-    const int64_t segments = SpacedSectionParts::SegmentsToShare(n, gaps_, parts_.size());
-    const std::vector<int64_t> counts = MathArrayNum::SegmentMultipleLines(partLengths_, segments);
-    section.reserve(static_cast<std::size_t>(n) + 3);
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        const SpacedPart& part = parts_[i];
-        const int64_t nodes = counts[i] + 1;
-        resampled_.clear();
-        if (nodes <= 1) {
-            resampled_.push_back(part.nodes.front());
-        } else {
-            EqualSpacing::appendEquallySpacedAlong(part.nodes.data(), part.lengths.data(),
-                                                   part.nodes.size(), part.length, nodes,
-                                                   resampled_);
-        }
-        for (Point& p : resampled_) {
-            p = {SpacedSectionParts::Rounded(p.X), SpacedSectionParts::Rounded(p.Y)};
-        }
-        appendPart(section, resampled_);
-    }
-    section.push_back({0.0, SpacedSectionParts::Rounded(section.back().Y)});
-    HairlineLoops::Remove(section);
 }
 
 bool SpacedSections::ProvedSound(int64_t n) const {

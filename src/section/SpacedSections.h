@@ -9,7 +9,7 @@
 
 // A station's near-equally spaced sections at several segment counts, from outline parts built
 // and measured once: each is, node for node, the section SectionBuilder::CreateRtPolyApproxEqual
-// gives for the station and the count, resampled, rounded and joined the same way without its
+// gives for the station and the count, its nodes worked out by SpacedSectionNodes without the
 // polyline bookkeeping. The design check judges every count an export takes at a station this
 // way. Building the parts replaces XSM's part holders, as CreateRtPolyApproxEqual does; taking a
 // section leaves them alone.
@@ -32,13 +32,10 @@ class SpacedSections {
     SpacedSectionNodes Nodes(int64_t n) const;
 
   private:
-    void join(std::vector<Point>& section, int64_t n) const;
-
     int64_t station_;
     bool built_ = false;
     bool provable_ = false;
     std::vector<SpacedPart> parts_;
     std::vector<double> partLengths_;
     int64_t gaps_ = 0;
-    mutable std::vector<Point> resampled_;  // one part at a time, kept to save allocations
 };
