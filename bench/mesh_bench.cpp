@@ -34,18 +34,18 @@ struct Hull {
         notices = fresh.get();
         installServices(std::move(fresh));
         OpenHullModel(5000);
-        std::vector<PolylineG> rings;
         int64_t facets = 0;
         RingPointCloud::FillRingPointCloud(
             rings, cloud,
             {RingKind::Meshes, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual}, facets);
-        MeshCAD::BuildClosedMesh(cloud, vertices, faces);
+        MeshCAD::BuildClosedMesh(cloud, rings, vertices, faces);
     }
 
     bool clean() const { return notices->errorReports.empty() && notices->messages.empty(); }
 
     QTemporaryDir home;
     TestServices* notices = nullptr;
+    std::vector<PolylineG> rings;
     std::vector<Point3D> cloud;
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
@@ -61,7 +61,7 @@ void BM_MeshBuild(benchmark::State& state) {
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
     for (auto _ : state) {
-        MeshCAD::BuildClosedMesh(h.cloud, vertices, faces);
+        MeshCAD::BuildClosedMesh(h.cloud, h.rings, vertices, faces);
         benchmark::DoNotOptimize(faces.data());
     }
     if (!h.clean() || faces.empty()) {

@@ -51,9 +51,9 @@ class SectionBuilder {
     // n segments shared over the parts in proportion to their lengths, each part resampled to
     // equal spacing, and a closing node on the centre line; the nodes of a hairline loop where
     // the parts meet are moved off the grid, a hair apart (HairlineLoops). Stations 0 and
-    // "Length" give the one node (0, "SeamHtBow") or (0, "SeamHtStern"). Nothing for a deck or
-    // side type outside 0 to 3 or an unsolved underwater section. Left in XSM::polyDeckSideUW as
-    // well.
+    // "Length" give the one node (0, "SeamHtBow") or (0, "SeamHtStern"). The part ends are
+    // recorded in criticalNuckIndices. Nothing for a deck or side type outside 0 to 3 or an
+    // unsolved underwater section. Left in XSM::polyDeckSideUW as well.
     static std::shared_ptr<PolylineG> CreateRtPolyApproxEqual(int64_t station, int64_t n);
 
     // Sections with one point count for every part and the part ends recorded in

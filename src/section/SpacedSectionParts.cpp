@@ -97,10 +97,12 @@ void Join(PolylineG& section, const std::vector<PolylineG*>& parts, int64_t n) {
     }
     const int64_t segments = SegmentsToShare(n, GapsBetween(partNodes), parts.size());
     const std::vector<int64_t> counts = MathArrayNum::SegmentMultipleLines(lengths, segments);
+    section.criticalNuckIndices.clear();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         parts[i]->NodesEquaDistant(counts[i] + 1);
         parts[i]->Round_apNuck(kDecimals);
         section.AddPolylineSmart(*parts[i], false);
+        section.criticalNuckIndices.push_back(section.lastIndex());
     }
     std::vector<Point>& nodes = section.nodes();
     nodes.push_back({0.0, Rounded(nodes.back().Y)});

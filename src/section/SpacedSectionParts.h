@@ -38,8 +38,11 @@ inline double Rounded(double coordinate) {
 
 // Shares n segments (less the gaps where part ends will not meet) over the parts in proportion to
 // their lengths, resamples each to equal spacing, rounds to 0.01 mm, joins them into the empty
-// section, closes it on the centre line and parts its hairline loops. The parts are changed
-// on the way (resampled and joined).
+// section, closes it on the centre line and parts its hairline loops. The section's
+// criticalNuckIndices list where each part ends (the seam corner, the waterline point, the keel
+// corner beside the closing node): nodes that correspond from station to station, which the
+// closed mesh joins where its strips would fold otherwise. The parts are changed on the way
+// (resampled and joined).
 void Join(PolylineG& section, const std::vector<PolylineG*>& parts, int64_t n);
 
 }  // namespace SpacedSectionParts

@@ -8,6 +8,7 @@
 
 #include "export/types3d/Face3.h"
 #include "outputs/ClosedMeshInvariants.h"
+#include "outputs/MeshSelfCrossings.h"
 #include "platform/core/Point.h"
 
 // The invariants every closed mesh of the tests must keep, checked apart from the exports' own
@@ -17,6 +18,16 @@
 inline ::testing::AssertionResult IsClosedOrientedMesh(const std::vector<Point3D>& vertices,
                                                        const std::vector<Face3>& faces) {
     if (const std::optional<std::string> problem = ClosedMeshInvariants::Problem(vertices, faces)) {
+        return ::testing::AssertionFailure() << *problem;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// No two faces of the mesh pass through or fold onto each other, judged with exact signs apart
+// from the exports' own check (MeshSelfCrossings); the first crossing as the message.
+inline ::testing::AssertionResult CrossesNowhere(const std::vector<Point3D>& vertices,
+                                                 const std::vector<Face3>& faces) {
+    if (const std::optional<std::string> problem = MeshSelfCrossings::Problem(vertices, faces)) {
         return ::testing::AssertionFailure() << *problem;
     }
     return ::testing::AssertionSuccess();

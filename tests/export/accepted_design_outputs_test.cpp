@@ -119,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Json& d) { d["SW_S"] = 20; }},
         Example{"TumblehomeAlongTheStern",
                 "a side tumbling home up to 35 mm past the seam, areas within 0.05 %",
-                [](Json& d) { d["SW_S"] = 32; }}),
+                [](Json& d) { d["SW_S"] = 32; }},
+        Example{"RimAtTheSternSeam",
+                "a full curve of areas and a low stern seam: the deck rises into a rim at the "
+                "seam near the stern, whose sides cross by a hair",
+                [](Json& d) { d["CA_B"] = 15, d["CA_S"] = 15, d["SeamHtStern"] = 225; }}),
     DesignName());
 
 class RefusedDesignOutputsTest : public DesignOutputsTest,

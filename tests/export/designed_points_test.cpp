@@ -2,7 +2,8 @@
 // the cached section (the view's, the prints', the grid files') and the near-equally spaced
 // sections of the 3-D files at the coarsest and the finest detail pass within the printed line of
 // the seam corner, the lower end of the side (the waterline point, or the keel edge beyond the
-// underwater span) and the keel, each read from the hull tables, not from the sections. The
+// underwater span) and the keel, each read from the hull tables, not from the sections; the spaced
+// sections record the nodes where their deck and side end on the first two. The
 // designs are those whose sections the loops used to cut: a rim at the seam, hooks at the
 // waterline of a hull tumbling home, a needle loop of a design refused anyway, and others from the
 // tables of the design check.
@@ -109,6 +110,30 @@ class DesignedPointsTest : public ServicesTest, public ::testing::WithParamInter
             }
         }
     }
+    // Notes how far the nodes where the spaced section records its deck and its side to end
+    // (the nodes the closed mesh joins from ring to ring) lie from the seam corner and the lower
+    // end of the side.
+    void measurePartEnds(const PolylineG& spaced, int64_t station, const std::string& section) {
+        const std::vector<int64_t>& ends = spaced.criticalNuckIndices;
+        if (ends.size() < 2) {
+            ++offCount_;
+            where_ = "the part ends of " + section + " at station " + std::to_string(station);
+            return;
+        }
+        const std::vector<DesignedPoint> points = designedPoints(station);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const Point& node = spaced.nodes()[static_cast<std::size_t>(ends[k])];
+            const double off = std::hypot(node.X - points[k].at.X, node.Y - points[k].at.Y);
+            if (off > kPrintedLine) {
+                ++offCount_;
+            }
+            if (off > farthest_) {
+                farthest_ = off;
+                where_ = "the recorded end at " + std::string(points[k].name) + " at station " +
+                         std::to_string(station) + ", " + section;
+            }
+        }
+    }
     double farthest_ = 0;
     std::string where_;
     int offCount_ = 0;
@@ -126,8 +151,10 @@ TEST_P(DesignedPointsTest, EverySectionPassesThroughTheDesignedPoints) {
         for (int64_t segments : kSpacedSegments) {
             const auto spaced = SectionBuilder::CreateRtPolyApproxEqual(station, segments);
             ASSERT_NE(spaced, nullptr) << station;
-            measure(spaced->nodes(), station,
-                    "the spaced section of " + std::to_string(segments) + " segments");
+            const std::string section =
+                "the spaced section of " + std::to_string(segments) + " segments";
+            measure(spaced->nodes(), station, section);
+            measurePartEnds(*spaced, station, section);
         }
     }
     EXPECT_LE(farthest_, kPrintedLine)

@@ -54,17 +54,17 @@ class HullMeshFixture : public ServicesTest {
 
     // The ring cloud of the mesh kind and the closed mesh built from it.
     void BuildMesh() {
-        std::vector<PolylineG> rings;
-        std::vector<Point3D> cloud;
         int64_t facets = 0;
         const RingPointCloud::Request request{RingKind::Meshes, detail_,
                                               &SectionBuilder::CreateRtPolyApproxEqual};
         ASSERT_TRUE(RingPointCloud::FillRingPointCloud(rings, cloud, request, facets));
-        ASSERT_TRUE(MeshCAD::BuildClosedMesh(cloud, vertices, faces));
+        ASSERT_TRUE(MeshCAD::BuildClosedMesh(cloud, rings, vertices, faces));
         ASSERT_TRUE(svc().errorReports.empty()) << svc().errorReports.front();
         ASSERT_TRUE(svc().messages.empty()) << svc().messages.front();
     }
 
+    std::vector<PolylineG> rings;
+    std::vector<Point3D> cloud;
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
 
@@ -139,6 +139,7 @@ TEST_P(HullMeshTest, ClosedOutwardSymmetricAndTheHullsVolume) {
     BuildMesh();
     // The build passed the exports' own check; this is the tests' check, reached another way.
     EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
     EXPECT_TRUE(IsSymmetricAboutCentrePlane(vertices, faces));
     const auto [low, high] =
         std::minmax_element(vertices.begin(), vertices.end(),
@@ -150,6 +151,20 @@ TEST_P(HullMeshTest, ClosedOutwardSymmetricAndTheHullsVolume) {
     const double expected = VolumeFromSections(GetParam().length, 20);
     EXPECT_NEAR(volume / expected, 1.0, GetParam().volumeTolerance)
         << volume << " mm3 against " << expected << " mm3";
+}
+
+// No strip of these hulls folds, so every strip joins its rings position by position, as the
+// builder does without the rings' corners.
+TEST_P(HullMeshTest, StripsThatDoNotFoldAreJoinedPositionByPosition) {
+    BuildMesh();
+    std::vector<Point3D> plainVertices;
+    std::vector<Face3> plainFaces;
+    ASSERT_TRUE(MeshCAD::BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+        cloud, plainVertices, plainFaces, MeshCAD::kCapScaleAcross, MeshCAD::kCapScaleVertical,
+        MeshCAD::kTolerance, MeshCAD::kTolerance, MeshCAD::kTolerance));
+    MeshCAD::OrientComponentsOutward(plainVertices, plainFaces);
+    EXPECT_EQ(plainVertices, vertices);
+    EXPECT_TRUE(plainFaces == faces);
 }
 
 TEST_P(HullMeshTest, FilesHoldEveryFace) {

@@ -108,7 +108,7 @@ TEST_F(MeshPipelineTest, MeshThatFailsItsCheckNamesNoFile) {
     EXPECT_TRUE(svc().errorReports.empty());
 
     svc().messages.clear();
-    EXPECT_FALSE(MeshCAD::BuildClosedMesh(cloud, vertices, faces));  // the DXF road's build
+    EXPECT_FALSE(MeshCAD::BuildClosedMesh(cloud, {}, vertices, faces));  // the DXF road's build
     EXPECT_EQ(svc().messages.size(), 1u);
     EXPECT_TRUE(listFolder(desktop()).empty());
 }

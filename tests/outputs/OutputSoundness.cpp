@@ -20,6 +20,7 @@
 #include "hull/underwater/UWXS.h"
 #include "hull/underwater/UWXSHeldArea.h"
 #include "outputs/ClosedMeshInvariants.h"
+#include "outputs/MeshSelfCrossings.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/TimedMessage.h"
 #include "section/SectionBuilder.h"
@@ -150,12 +151,15 @@ Problem_ closedMesh(int64_t detail) {
     }
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
-    if (!MeshCAD::BuildClosedMesh(cloud, vertices, faces)) {
+    if (!MeshCAD::BuildClosedMesh(cloud, ringList, vertices, faces)) {
         return output + " could not be built";
     }
     // The build has passed the exports' own check; this one is reached by other means.
     if (auto problem = ClosedMeshInvariants::Problem(vertices, faces)) {
         return output + ": " + *problem;
+    }
+    if (auto problem = MeshSelfCrossings::Problem(vertices, faces)) {
+        return output + " crosses itself: " + *problem;
     }
     if (!allFinite(vertices)) {
         return output + " has a vertex that is not a number";

@@ -42,9 +42,9 @@ void OpenAsStartUp(const nlohmann::ordered_json& design);
 // Nothing when every output is sound; otherwise the first fault, naming the output: a message or
 // an error report on the way, a value that is not a number, a section that folds, turns over or
 // strays from its underwater area, a ring of the wrong size, a mesh that is not closed and
-// outward, a grid file with a hole or a field that is not a number. The seed picks the sampled
-// stations, the ring cloud's detail and the grid files' span and step, so that a fuzzer covers
-// them all over its runs.
+// outward or crosses itself, a grid file with a hole or a field that is not a number. The seed
+// picks the sampled stations, the ring cloud's detail and the grid files' span and step, so that a
+// fuzzer covers them all over its runs.
 std::optional<std::string> Problem(TestServices& services, uint64_t seed);
 
 }  // namespace OutputSoundness

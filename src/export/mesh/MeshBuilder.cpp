@@ -75,16 +75,34 @@ std::vector<Point3D> capRing(const Point3D& tip, const std::vector<Point3D>& end
         tip.X, tip.Z, tip.Y, halfAxisX, halfAxisZ, static_cast<int64_t>(endRing.size()), true));
 }
 
+// The corners of the rings that the cloud held in canonical order already; the positions of a
+// ring that had to be turned or reversed name other nodes, and its corners are dropped.
+MeshCAD::RingCorners canonicalCorners(const MeshCAD::RingCorners& corners,
+                                      const std::vector<PointRing>& rings,
+                                      const std::vector<Point3D>& cloud) {
+    if (corners.size() != rings.size()) {
+        return {};
+    }
+    MeshCAD::RingCorners kept = corners;
+    auto asGiven = cloud.begin() + 1;  // the rings follow the bow tip in cloud order
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const std::vector<Point3D>& ring = rings[r].points;
+        if (!std::equal(ring.begin(), ring.end(), asGiven)) {
+            kept[r].clear();
+        }
+        asGiven += static_cast<std::ptrdiff_t>(ring.size());
+    }
+    return kept;
+}
+
 }  // namespace
 
 namespace MeshCAD {
 
-bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(const std::vector<Point3D>& cloud,
-                                                         std::vector<Point3D>& vertices,
-                                                         std::vector<Face3>& faces,
-                                                         double capScaleAcross,
-                                                         double capScaleVertical, double xTolerance,
-                                                         double pairTolerance, double /*unused*/) {
+bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+    const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices, std::vector<Face3>& faces,
+    double capScaleAcross, double capScaleVertical, double xTolerance, double pairTolerance,
+    double /*unused*/, const RingCorners& corners) {
     return guarded(
         where::moduleMethod("MeshCAD", "BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric"),
         [&] {
@@ -132,6 +150,10 @@ bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(const std::vector<Point
             for (int64_t i = 0; i < n; ++i) {
                 AddOutwardFace(faces, vertices, sternTipIndex, sternCapStart + (i + 1) % n,
                                sternCapStart + i, reference);
+            }
+            if (!corners.empty()) {
+                UnfoldFoldedStrips(faces, vertices, n, canonicalCorners(corners, rings, cloud),
+                                   reference);
             }
             int64_t flips = 0;
             bool allReversed = false;

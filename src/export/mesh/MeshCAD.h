@@ -29,6 +29,11 @@ inline constexpr double kCapScaleAcross = 0.6;
 inline constexpr double kCapScaleVertical = 0.4;
 inline constexpr double kTolerance = 1e-6;
 
+// For each station ring in cloud order, the positions along it (from its top centre-line point
+// toward +X) of the nodes that correspond from ring to ring: where the outline's parts meet, the
+// seam corner, the waterline point, the keel corner (PolylineG::criticalNuckIndices of the rings).
+using RingCorners = std::vector<std::vector<int64_t>>;
+
 // Fills the ring list and the ring cloud of an export kind (the meshes'); false when it failed
 // and has reported why. The main window's ring cloud.
 using RingCloudFill =
@@ -47,11 +52,15 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
                                               const RingCloudFill& fillRingCloud);
 
 // The build steps of the three closed-mesh roads (STL, PLY, DXF): the builder with the numbers
-// above, OrientComponentsOutward, then ClosedMeshProblem. False when the builder refused the
-// cloud (it has reported why; the arrays are untouched) or the mesh is not closed and outward
-// (one message names the fault; the arrays hold that mesh, which no road writes).
-bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
-                     std::vector<Face3>& faces);
+// above and the corners of the ring list's rings, OrientComponentsOutward, ClosedMeshProblem,
+// then FirstCrossing. False when the builder refused the cloud (it has reported why; the arrays
+// are untouched), or the mesh is not closed and outward or crosses itself (one message names the
+// fault; the arrays hold that mesh, which no road writes).
+bool BuildClosedMesh(const std::vector<Point3D>& cloud, const std::vector<PolylineG>& rings,
+                     std::vector<Point3D>& vertices, std::vector<Face3>& faces);
+
+// The corners recorded in each ring of the list.
+RingCorners CornersOf(const std::vector<PolylineG>& rings);
 
 // What is wrong with a mesh that should be closed and face outward, in a few words; nothing
 // when it is sound: every index inside the vertices, no face naming a vertex twice, every edge
@@ -81,18 +90,56 @@ std::optional<std::string> MeshFilePath(const std::string& extension);
 // between neighbours, the stern fan; every face facing away from the vertices' centroid, then
 // made consistent and outward. Input it cannot use is reported in one error report, whose
 // message says what is wrong ("Not enough points.", …), before either array is touched, and
-// gives false. The fifth number is not read.
-bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(const std::vector<Point3D>& cloud,
-                                                         std::vector<Point3D>& vertices,
-                                                         std::vector<Face3>& faces,
-                                                         double capScaleAcross,
-                                                         double capScaleVertical, double xTolerance,
-                                                         double pairTolerance, double unused);
+// gives false. The fifth number is not read. Given one corner list per ring, a strip between two
+// rings that folds over itself when joined position by position is joined node to corresponding
+// node instead (UnfoldFoldedStrips); the corners of a ring that had to be reordered into canonical
+// order are not used.
+bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+    const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices, std::vector<Face3>& faces,
+    double capScaleAcross, double capScaleVertical, double xTolerance, double pairTolerance,
+    double unused, const RingCorners& corners = {});
 
 // Appends the 2n faces joining ring A (vertices a … a + n - 1) to ring B, each quad split so
 // that the quads at positions i and n - 1 - i are mirror images, diagonals included.
 void StitchQuadsSymmetric(std::vector<Face3>& faces, const std::vector<Point3D>& vertices,
                           int64_t a, int64_t b, int64_t n, const Point3D& reference);
+
+// --- Strips that fold ------------------------------------------------------------------------
+
+// Appends the 2n faces joining ring A to ring B so that the corresponding nodes (the two top
+// centre-line points, the corners matched in order, the two keel points) are joined to each
+// other: between two matched pairs the two runs are zipped by the share of its run each node
+// stands at, and the -X half is the mirror image of the +X half. Corners matched one to one when
+// both rings have as many, otherwise only the first and the last.
+void StitchCorresponding(std::vector<Face3>& faces, const std::vector<Point3D>& vertices, int64_t a,
+                         int64_t b, int64_t n, const std::vector<int64_t>& cornersA,
+                         const std::vector<int64_t>& cornersB, const Point3D& reference);
+
+// In the builder's face layout (n points a ring, one corner list per station ring): every strip
+// between two station rings whose faces cross (FacesInRangeCross) is joined again with
+// StitchCorresponding, in the same place of the face array. Strips that do not fold are kept as
+// they are.
+void UnfoldFoldedStrips(std::vector<Face3>& faces, const std::vector<Point3D>& vertices, int64_t n,
+                        const RingCorners& corners, const Point3D& reference);
+
+// --- Faces that cross ------------------------------------------------------------------------
+
+struct FacePair {
+    int64_t first = 0;
+    int64_t second = 0;
+};
+
+// Whether two faces pass through each other or fold onto each other: what they share, a corner or
+// an edge, does not count. Decided with each face shrunk a millionth toward its centroid and a
+// search for a direction along which the two lie apart.
+bool FacesCross(const std::vector<Point3D>& vertices, const Face3& f, const Face3& g);
+// Whether any two of the faces begin … end - 1 cross.
+bool FacesInRangeCross(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
+                       int64_t begin, int64_t end);
+// The crossing pair of faces that comes first in face order (first < second); nothing when no
+// two faces cross. Only faces whose boxes meet are compared, found by a sweep along Y.
+std::optional<FacePair> FirstCrossing(const std::vector<Point3D>& vertices,
+                                      const std::vector<Face3>& faces);
 
 // --- Rings ---------------------------------------------------------------------------------
 

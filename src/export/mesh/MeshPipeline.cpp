@@ -1,9 +1,13 @@
 // The mesh of the STL and PLY exports, and the steps it shares with the DXF mesh road.
 #include <QString>
+#include <algorithm>
+#include <limits>
 
 #include "design/OpenDesign.h"
 #include "export/mesh/MeshCAD.h"
+#include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 #include "text/RtrnDateString.h"
 #include "text/RtrnString.h"
@@ -21,6 +25,26 @@ QString normalisedExtension(const std::string& extension) {
         text.prepend('.');
     }
     return text;
+}
+
+// Where two faces cross, by the stations their corners stand at.
+std::string crossingPlace(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
+                          const MeshCAD::FacePair& pair) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (int64_t f : {pair.first, pair.second}) {
+        const Face3& face = checked::at(faces, f);
+        for (int64_t corner : {face.idx0, face.idx1, face.idx2}) {
+            const double station = checked::at(vertices, corner).Y;
+            low = std::min(low, station);
+            high = std::max(high, station);
+        }
+    }
+    if (low == high) {
+        return "at station " + formatNumber(low, "0.##") + " mm";
+    }
+    return "between the stations " + formatNumber(low, "0.##") + " and " +
+           formatNumber(high, "0.##") + " mm";
 }
 
 }  // namespace
@@ -41,11 +65,11 @@ std::optional<std::string> MeshFilePath(const std::string& extension) {
     return *desktop + "/" + name;
 }
 
-bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices,
-                     std::vector<Face3>& faces) {
-    if (!BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(cloud, vertices, faces,
-                                                             kCapScaleAcross, kCapScaleVertical,
-                                                             kTolerance, kTolerance, kTolerance)) {
+bool BuildClosedMesh(const std::vector<Point3D>& cloud, const std::vector<PolylineG>& rings,
+                     std::vector<Point3D>& vertices, std::vector<Face3>& faces) {
+    if (!BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+            cloud, vertices, faces, kCapScaleAcross, kCapScaleVertical, kTolerance, kTolerance,
+            kTolerance, CornersOf(rings))) {
         return false;
     }
     OrientComponentsOutward(vertices, faces);
@@ -54,7 +78,22 @@ bool BuildClosedMesh(const std::vector<Point3D>& cloud, std::vector<Point3D>& ve
                               "), so no mesh file was written.");
         return false;
     }
+    if (const auto crossing = FirstCrossing(vertices, faces)) {
+        services().messageBox("The hull mesh crosses itself " +
+                              crossingPlace(vertices, faces, *crossing) +
+                              ", so no mesh file was written.");
+        return false;
+    }
     return true;
+}
+
+RingCorners CornersOf(const std::vector<PolylineG>& rings) {
+    RingCorners corners;
+    corners.reserve(rings.size());
+    for (const PolylineG& ring : rings) {
+        corners.push_back(ring.criticalNuckIndices);
+    }
+    return corners;
 }
 
 void OrientComponentsOutward(const std::vector<Point3D>& vertices, std::vector<Face3>& faces) {
@@ -86,7 +125,7 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
             if (!fillRingCloud(rings, cloud, RingKind::Meshes)) {
                 return std::nullopt;  // reported once already; no mesh to build
             }
-            if (!BuildClosedMesh(cloud, vertices, faces)) {
+            if (!BuildClosedMesh(cloud, rings, vertices, faces)) {
                 return std::nullopt;  // told once already; nothing to write
             }
             return MeshFilePath(normalised.toStdString());

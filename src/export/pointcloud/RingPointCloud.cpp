@@ -18,6 +18,7 @@ constexpr std::size_t kStationsWithoutWarning = 201;
 PolylineG mirroredRing(const PolylineG& half) {
     PolylineG ring;
     ring.ClonePolyline(half);
+    ring.criticalNuckIndices = half.criticalNuckIndices;  // the half leads the ring
     PolylineG mirror = half.MirrorVertX(0.0, false);
     // The images of the two centre-line ends would stand on the centre line twice.
     std::vector<Point>& images = mirror.nodes();

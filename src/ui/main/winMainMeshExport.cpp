@@ -98,7 +98,7 @@ void winMain::DFX_Pressed() {
         }
         std::vector<Point3D> vertices;
         std::vector<Face3> faces;
-        if (!MeshCAD::BuildClosedMesh(cloud, vertices, faces)) {
+        if (!MeshCAD::BuildClosedMesh(cloud, rings, vertices, faces)) {
             return;
         }
         // Asked for here: the writer takes a missing file for a fault and would report it.

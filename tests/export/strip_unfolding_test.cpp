@@ -1,0 +1,223 @@
+// Strips between station rings that fold over themselves when joined position by position, and
+// how they are joined node to corresponding node instead: two rings of a section whose deck rises
+// into a sharp rim at the seam, the rim at a different node of each ring, as at the stern of a
+// design with a full curve of areas and a low stern seam.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MeshInvariants.h"
+#include "export/mesh/MeshCAD.h"
+#include "outputs/MeshSelfCrossings.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using Cloud = std::vector<Point3D>;
+
+constexpr double kBowStation = 0;
+constexpr double kSternStation = 200;
+
+// The right half of a section: from the deck's centre point through the parts (each a polyline
+// from where the last one ended, cut into its count of segments of equal length along it), closed
+// on the centre line at the keel; and the node where each part ends.
+struct Half {
+    std::vector<Point> nodes;
+    std::vector<int64_t> partEnds;
+};
+
+using Part = std::vector<Point>;
+
+void AppendEquallySpaced(std::vector<Point>& nodes, const Part& part, int segments) {
+    std::vector<double> along{0};
+    for (std::size_t i = 1; i < part.size(); ++i) {
+        along.push_back(along.back() +
+                        std::hypot(part[i].X - part[i - 1].X, part[i].Y - part[i - 1].Y));
+    }
+    for (int k = 1; k <= segments; ++k) {
+        const double at = along.back() * k / segments;
+        std::size_t i = 1;
+        while (i + 1 < part.size() && along[i] < at) {
+            ++i;
+        }
+        const double t = (at - along[i - 1]) / (along[i] - along[i - 1]);
+        nodes.push_back({part[i - 1].X + t * (part[i].X - part[i - 1].X),
+                         part[i - 1].Y + t * (part[i].Y - part[i - 1].Y)});
+    }
+}
+
+Half SectionHalf(const std::vector<Part>& parts, const std::vector<int>& segments) {
+    Half half{{parts.front().front()}, {}};
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        AppendEquallySpaced(half.nodes, parts[p], segments[p]);
+        half.partEnds.push_back(static_cast<int64_t>(half.nodes.size()) - 1);
+    }
+    half.nodes.push_back({0, half.nodes.back().Y});
+    return half;
+}
+
+// The half and its mirror image as a canonical ring at the station (X across, Z up).
+void AppendRing(Cloud& cloud, const Half& half, double station) {
+    for (const Point& p : half.nodes) {
+        cloud.push_back({p.X, station, p.Y});
+    }
+    for (std::size_t k = half.nodes.size() - 2; k >= 1; --k) {
+        cloud.push_back({-half.nodes[k].X, station, half.nodes[k].Y});
+    }
+}
+
+struct RimmedHull {
+    Cloud cloud;
+    MeshCAD::RingCorners corners;
+};
+
+// Three stations of 50 segments a half: an ordinary section, then two whose deck curves up into a
+// rim a millimetre wide at the seam, from which the side runs back down, the rim at the deck's
+// 10th and 13th node (the sections of a design near its stern, the keel rising out of the water).
+RimmedHull RimmedCloud() {
+    const std::vector<std::pair<double, Half>> rings = {
+        {60, SectionHalf({{{0, 200}, {60, 230}}, {{60, 230}, {40, 0}}}, {25, 25})},
+        {100, SectionHalf(
+                  {{{0, 196.12}, {30.86, 203.29}, {39.13, 209.95}, {41.9, 214.48}, {42.96, 219.68}},
+                   {{42.96, 219.68}, {42.02, 208.57}, {4, 0}}},
+                  {10, 40})},
+        {114, SectionHalf({{{0, 200},
+                            {24.66, 207.23},
+                            {29.32, 211.78},
+                            {31.04, 214.55},
+                            {32.17, 217.61},
+                            {32.56, 220.84}},
+                           {{32.56, 220.84}, {31.97, 214.42}, {4, 105.02}}},
+                          {13, 37})}};
+    RimmedHull hull{{{0, kBowStation, 210}}, {}};
+    for (const auto& [station, half] : rings) {
+        AppendRing(hull.cloud, half, station);
+        hull.corners.push_back(half.partEnds);
+    }
+    hull.cloud.push_back({0, kSternStation, 215});
+    return hull;
+}
+
+constexpr int64_t kRingPoints = 102;  // 52 nodes a half, the two centre-line nodes once
+
+// The faces of the strip from ring r - 1 to ring r (r = 0 for the bow cap to the first ring).
+std::vector<Face3> Strip(const std::vector<Face3>& faces, int64_t r) {
+    const auto begin = faces.begin() + kRingPoints + 2 * kRingPoints * r;
+    return {begin, begin + 2 * kRingPoints};
+}
+
+class StripUnfoldingTest : public ServicesTest {
+  protected:
+    bool Build(const Cloud& cloud, const MeshCAD::RingCorners& corners) {
+        return MeshCAD::BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+            cloud, vertices, faces, 0.6, 0.4, 1e-6, 1e-6, 1e-6, corners);
+    }
+    bool HasEdge(int64_t a, int64_t b) const {
+        return std::any_of(faces.begin(), faces.end(), [&](const Face3& f) {
+            const std::set<int64_t> corners{f.idx0, f.idx1, f.idx2};
+            return corners.count(a) && corners.count(b);
+        });
+    }
+    std::vector<Point3D> vertices;
+    std::vector<Face3> faces;
+};
+
+TEST_F(StripUnfoldingTest, RimsAtDifferentNodesFoldTheStripJoinedPositionByPosition) {
+    const RimmedHull hull = RimmedCloud();
+    ASSERT_TRUE(Build(hull.cloud, {}));
+    const std::vector<MeshSelfCrossings::FacePair> pairs =
+        MeshSelfCrossings::Pairs(vertices, faces);
+    ASSERT_FALSE(pairs.empty());
+    for (const auto& pair : pairs) {
+        // Every crossing lies in the strip between the two rimmed rings.
+        EXPECT_EQ((static_cast<int64_t>(pair.first) - kRingPoints) / (2 * kRingPoints), 2);
+        EXPECT_EQ((static_cast<int64_t>(pair.second) - kRingPoints) / (2 * kRingPoints), 2);
+    }
+    EXPECT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+}
+
+TEST_F(StripUnfoldingTest, TheFoldedStripIsJoinedNodeToCorrespondingNode) {
+    const RimmedHull hull = RimmedCloud();
+    ASSERT_TRUE(Build(hull.cloud, {}));
+    const std::vector<Face3> asBefore = faces;
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_EQ(MeshSelfCrossings::Problem(vertices, faces), std::nullopt);
+    EXPECT_FALSE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+    ASSERT_EQ(faces.size(), asBefore.size());
+    // Only the folded strip changed; the others, the caps' fans and strips included, are the same.
+    for (int64_t r : {0, 1, 3}) {
+        EXPECT_EQ(Strip(faces, r), Strip(asBefore, r)) << "strip " << r;
+    }
+    EXPECT_NE(Strip(faces, 2), Strip(asBefore, 2));
+    // The rims are joined to each other on both sides, and so are the keel edges.
+    const int64_t ringA = 1 + 2 * kRingPoints;
+    const int64_t ringB = 1 + 3 * kRingPoints;
+    EXPECT_TRUE(HasEdge(ringA + 10, ringB + 13));
+    EXPECT_TRUE(HasEdge(ringA + kRingPoints - 10, ringB + kRingPoints - 13));
+    EXPECT_TRUE(HasEdge(ringA + 50, ringB + 50));
+    EXPECT_TRUE(HasEdge(ringA + 51, ringB + 51));
+}
+
+TEST_F(StripUnfoldingTest, TheJoinedStripIsItsOwnMirrorImage) {
+    const RimmedHull hull = RimmedCloud();
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    // Mirror partners within a ring are positions j and n - j.
+    const auto mirror = [](int64_t v) {
+        const int64_t start = 1 + ((v - 1) / kRingPoints) * kRingPoints;
+        return start + (kRingPoints - (v - start)) % kRingPoints;
+    };
+    std::set<std::set<int64_t>> strip;
+    for (const Face3& f : Strip(faces, 2)) {
+        strip.insert({f.idx0, f.idx1, f.idx2});
+    }
+    for (const std::set<int64_t>& face : strip) {
+        std::set<int64_t> image;
+        for (int64_t v : face) {
+            image.insert(mirror(v));
+        }
+        EXPECT_TRUE(strip.count(image));
+    }
+}
+
+// Corners are positions along a ring as the cloud gives it; a ring the builder had to turn into
+// canonical order gives them no meaning there, and the fold it cannot mend is told, not written.
+TEST_F(StripUnfoldingTest, CornersOfARingGivenInAnotherOrderAreNotUsed) {
+    RimmedHull hull = RimmedCloud();
+    // The last ring from its keel point on: the same ring, turned half way round.
+    const auto ringBegin = hull.cloud.begin() + 1 + 2 * kRingPoints;
+    std::rotate(ringBegin, ringBegin + kRingPoints / 2, ringBegin + kRingPoints);
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+
+    std::vector<PolylineG> rings(3);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        rings[r].criticalNuckIndices = hull.corners[r];
+    }
+    EXPECT_FALSE(MeshCAD::BuildClosedMesh(hull.cloud, rings, vertices, faces));
+    ASSERT_EQ(svc().messages.size(), 1u);
+    EXPECT_EQ(svc().messages[0],
+              "The hull mesh crosses itself between the stations 100 and 114 mm, so no mesh file "
+              "was written.");
+}
+
+TEST_F(StripUnfoldingTest, RingsWithoutFoldsKeepTheirStitching) {
+    // The ordinary ring and the rimmed ring with its rim at the 10th node once more: no fold.
+    RimmedHull hull = RimmedCloud();
+    hull.cloud.erase(hull.cloud.begin() + 1 + 2 * kRingPoints, hull.cloud.end() - 1);
+    hull.corners.pop_back();
+    ASSERT_TRUE(Build(hull.cloud, {}));
+    const std::vector<Face3> asBefore = faces;
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_EQ(faces, asBefore);
+    EXPECT_EQ(MeshSelfCrossings::Problem(vertices, faces), std::nullopt);
+}
+
+}  // namespace
