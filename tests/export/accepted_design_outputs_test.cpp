@@ -5,8 +5,9 @@
 // output takes there), the closed mesh at three details, the point clouds and the grid files,
 // each checked apart from the code that made it. Designs whose sections fold visibly, miss their
 // area by more, or whose keel rises above the seam beyond the held band are refused with one
-// message naming what to change, and opened all the same, their outputs show the fault. Each
-// design is a test case of its own, so that the designs run side by side.
+// message naming what to change, and opened all the same, their outputs show the fault. Designs
+// refused for a keel above the seam, changed as their message says, are accepted and give sound
+// outputs. Each design is a test case of its own, so that the designs run side by side.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "AdvisedHeights.h"
 #include "design/DesignCheck.h"
 #include "export/check/DesignDryRun.h"
 #include "outputs/CrossingSections.h"
@@ -166,12 +168,58 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"SternJustPastTheHeldBand", "a stern 2 mm above the seam at its last stations",
                  [](Json& d) { d["CP_HullSternY"] = 190; }},
                 "The hull profile rises ",
-                "\"CP_HullSternY\" (190 mm)"},
+                "set \"CP_HullSternY\" (190 mm)"},
         Refused{
             {"SternFarAboveTheSeam", "a stern up to 46 mm above the seam",
              [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; }},
             "The hull profile rises ",
-            "\"CP_HullSternY\" (301 mm)"}),
+            "set \"CP_HullSternY\" (301 mm)"}),
+    DesignName());
+
+class AdvisedDesignOutputsTest : public DesignOutputsTest,
+                                 public testing::WithParamInterface<Example> {};
+
+// Refused for a stem or stern above the seam, then changed as the refusal says: each control
+// point height it names set to the height it gives, or lowered by the figure it gives. Either way
+// the whole check accepts the design, which opens without a message and gives sound outputs.
+TEST_P(AdvisedDesignOutputsTest, DesignsChangedAsTheirRefusalSaysAreAcceptedAndGiveSoundOutputs) {
+    const Example& example = GetParam();
+    SCOPED_TRACE(example.what);
+    const Json design = changed(example);
+    const std::optional<std::string> refusal = checked(design);
+    ASSERT_TRUE(refusal.has_value());
+    const std::vector<AdvisedHeight> heights = AdvisedHeights(*refusal);
+    ASSERT_FALSE(heights.empty()) << *refusal;
+    Json set = design;
+    Json lowered = design;
+    for (const AdvisedHeight& advised : heights) {
+        ASSERT_TRUE(advised.by.has_value()) << *refusal;
+        set[advised.key] = advised.to;
+        lowered[advised.key] = design.at(advised.key).get<double>() - *advised.by;
+    }
+    EXPECT_EQ(checked(lowered), std::nullopt) << *refusal;
+    ASSERT_EQ(checked(set), std::nullopt) << *refusal;
+    OutputSoundness::OpenAsStartUp(set);
+    ASSERT_TRUE(svc().messages.empty()) << svc().messages.front();
+    ASSERT_TRUE(svc().errorReports.empty());
+    EXPECT_EQ(outputProblem(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, AdvisedDesignOutputsTest,
+    testing::Values(Example{"StemFarAboveTheSeam", "a stem up to 43 mm above the seam",
+                            [](Json& d) { d["CP_HullBowY"] = 500; }},
+                    Example{"SternJustPastTheHeldBand",
+                            "a stern 2 mm above the seam at its last stations",
+                            [](Json& d) { d["CP_HullSternY"] = 190; }},
+                    Example{"SternFarAboveTheSeam", "a stern up to 46 mm above the seam",
+                            [](Json& d) {
+                                d["Leave"] = 3973, d["HullEndFlat"] = 3800,
+                                d["CP_HullSternY"] = 301;
+                            }},
+                    Example{"StemAndSternAboveTheSeam",
+                            "a stem up to 17 mm and a stern up to 19 mm above the seam",
+                            [](Json& d) { d["CP_HullBowY"] = 420, d["CP_HullSternY"] = 250; }}),
     DesignName());
 
 }  // namespace

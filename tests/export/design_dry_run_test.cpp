@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AdvisedHeights.h"
 #include "design/ControlPointDefaults.h"
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
@@ -94,8 +95,6 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
         " the deck rises or falls more steeply than the spline through \"SeamHtBow\", "
         "\"DeckPts\" and \"SeamHtStern\" can follow. Move the deck point further along or bring "
         "the heights closer.";
-    const std::string seam =
-        "\"SeamHtBow\" (330 mm), \"SeamHtStern\" (180 mm) and \"SeamAngleDeg\" (-8 degrees).";
     const std::vector<Case> cases = {
         {"a seam height at the bow of 100 mm", [](Json& d) { d["SeamHtBow"] = 100; },
          "The deck profile turns back along the hull near station 2.24 mm: between the bow "
@@ -125,23 +124,21 @@ TEST_F(DesignDryRunTest, WhatTheRangesCannotSeeIsRefusedNamingTheValues) {
         {"a stem that rises above the seam, named where it rises most",
          [](Json& d) { d["CP_HullBowY"] = 4000; },
          "The hull profile rises 1571.61 mm above the seam at station 39 mm (profile 1898.24 mm, "
-         "seam 326.63 mm high), where at most 1 mm is held at the seam: lower the stem there by "
-         "at least 1570.61 mm with the control points \"CP_HullBowY\" (4000 mm) and "
-         "\"CP_HullEnterY\" (90.62 mm), or raise the seam there as much with " +
-             seam},
-        {"a stern that rises above the seam", [](Json& d) { d["CP_HullLeaveY"] = 4000; },
+         "seam 326.63 mm high), where at most 1 mm is held at the seam: set \"CP_HullBowY\" "
+         "(4000 mm), the control point that moves the stem most there, to 341.55 mm, 3658.45 mm "
+         "lower: then the whole stem keeps within the 1 mm held."},
+        {"a stern that rises above the seam, raised by the control point next to the waterline",
+         [](Json& d) { d["CP_HullLeaveY"] = 4000; },
          "The hull profile rises 1628.27 mm above the seam at station 4976 mm (profile 1803.96 "
-         "mm, seam 175.69 mm high), where at most 1 mm is held at the seam: lower the stern there "
-         "by at least 1627.27 mm with the control points \"CP_HullLeaveY\" (4000 mm) and "
-         "\"CP_HullSternY\" (90 mm), or raise the seam there as much with " +
-             seam},
+         "mm, seam 175.69 mm high), where at most 1 mm is held at the seam: set "
+         "\"CP_HullLeaveY\" (4000 mm), the control point that moves the stern most there, to "
+         "319.66 mm, 3680.34 mm lower: then the whole stern keeps within the 1 mm held."},
         {"a stern 2 mm above the seam at its last stations, beyond the held band",
          [](Json& d) { d["CP_HullSternY"] = 190; },
          "The hull profile rises 2.08 mm above the seam at station 4998 mm (profile 180.54 mm, "
-         "seam 178.46 mm high), where at most 1 mm is held at the seam: lower the stern there by "
-         "at least 1.08 mm with the control points \"CP_HullLeaveY\" (90 mm) and "
-         "\"CP_HullSternY\" (190 mm), or raise the seam there as much with " +
-             seam},
+         "seam 178.46 mm high), where at most 1 mm is held at the seam: set \"CP_HullSternY\" "
+         "(190 mm), the control point that moves the stern most there, to 181.24 mm, 8.76 mm "
+         "lower: then the whole stern keeps within the 1 mm held."},
         {"a seam far finer than the waterline near the stern, where the section misses its "
          "underwater area by 1.5 %",
          [](Json& d) { d["SW_S"] = 4; },
@@ -291,41 +288,56 @@ TEST_F(DesignDryRunTest, CurvesThatMeetOrCrossWithoutHarmAreAccepted) {
 }
 
 // A stem or stern more than a millimetre above the seam is not held there: it would show a keel
-// above the seam, so the design is refused, naming the control points where it rises most.
+// above the seam, so the design is refused where it rises most, naming the height to give the
+// control point that moves it most there, and the other end's too where that rises as well. Where
+// no height of that control point will do, the figure is the height at the station, said to be so.
 TEST_F(DesignDryRunTest, AProfileBeyondTheHeldBandIsRefusedWhereItRisesMost) {
-    const std::string seam =
-        ", or raise the seam there as much with \"SeamHtBow\" (330 mm), \"SeamHtStern\" (180 "
-        "mm) and \"SeamAngleDeg\" (-8 degrees).";
-    const std::string stem = "\"CP_HullBowY\" (%s mm) and \"CP_HullEnterY\" (90.62 mm)";
-    auto stemAt = [&](const char* height) {
+    const std::string stem =
+        "the control point that moves the stem most there, to 341.55 mm, %s mm lower: then the "
+        "whole stem keeps within the 1 mm held.";
+    auto stemLowered = [&](const char* by) {
         std::string text = stem;
-        text.replace(text.find("%s"), 2, height);
-        return text + seam;
+        return text.replace(text.find("%s"), 2, by);
     };
     const std::vector<Case> cases = {
         {"a stem 1.03 mm above the seam, 0.03 mm beyond the held band",
          [](Json& d) { d["CP_HullBowY"] = 342; },
          "The hull profile rises 1.03 mm above the seam at station 1 mm (profile 330.4 mm, seam "
-         "329.37 mm high), where at most 1 mm is held at the seam: lower the stem there by at "
-         "least 0.03 mm with the control points " +
-             stemAt("342")},
+         "329.37 mm high), where at most 1 mm is held at the seam: set \"CP_HullBowY\" (342 mm), " +
+             stemLowered("0.45")},
         {"a stem 1.32 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 345; },
          "The hull profile rises 1.32 mm above the seam at station 2 mm (profile 330.61 mm, seam "
-         "329.29 mm high), where at most 1 mm is held at the seam: lower the stem there by at "
-         "least 0.32 mm with the control points " +
-             stemAt("345")},
+         "329.29 mm high), where at most 1 mm is held at the seam: set \"CP_HullBowY\" (345 mm), " +
+             stemLowered("3.45")},
         {"a stern up to 46 mm above the seam from 4458 mm on, with arrowhead sections",
          [](Json& d) { d["Leave"] = 3973, d["HullEndFlat"] = 3800, d["CP_HullSternY"] = 301; },
          "The hull profile rises 46.41 mm above the seam at station 4777 mm (profile 216.4 mm, "
-         "seam 169.99 mm high), where at most 1 mm is held at the seam: lower the stern there by "
-         "at least 45.41 mm with the control points \"CP_HullLeaveY\" (90 mm) and "
-         "\"CP_HullSternY\" (301 mm)" +
-             seam},
+         "seam 169.99 mm high), where at most 1 mm is held at the seam: set \"CP_HullSternY\" "
+         "(301 mm), the control point that moves the stern most there, to 106.81 mm, 194.19 mm "
+         "lower: then the whole stern keeps within the 1 mm held."},
+        {"a stern and a stem above the seam, the stern higher",
+         [](Json& d) { d["CP_HullBowY"] = 420, d["CP_HullSternY"] = 250; },
+         "The hull profile rises 19.44 mm above the seam at station 4994 mm (profile 197.08 mm, "
+         "seam 177.64 mm high), where at most 1 mm is held at the seam: set \"CP_HullSternY\" "
+         "(250 mm), the control point that moves the stern most there, to 181.24 mm, 68.76 mm "
+         "lower: then the whole stern keeps within the 1 mm held. The stem rises above the seam "
+         "too, 16.65 mm at station 10 mm: set \"CP_HullBowY\" (420 mm), " +
+             stemLowered("78.45")},
+        {"a stem raised by both its control points, which neither brings down alone",
+         [](Json& d) { d["CP_HullBowY"] = 4000, d["CP_HullEnterY"] = 4000; },
+         "The hull profile rises 2718.51 mm above the seam at station 75 mm (profile 3042.58 mm, "
+         "seam 324.07 mm high), where at most 1 mm is held at the seam: lower the stem there by at "
+         "least 2717.51 mm, a height at that station and not a move of a control point: on its "
+         "own, \"CP_HullBowY\" (4000 mm), the control point that moves the stem most there, "
+         "cannot keep the whole stem within the 1 mm held, not even at 0 mm. Lower the stem with "
+         "\"CP_HullBowY\" (4000 mm) and \"CP_HullEnterY\" (4000 mm)."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(problemOf(c), c.problem) << c.what;
     }
 }
+
+const std::string kProfileAboveSeam = "The hull profile rises ";
 
 // The figures a refusal computes, worked out again from the design's own curves (read one
 // station at a time, apart from the hull tables the check reads) or by running the check again on
@@ -343,12 +355,38 @@ class RefusalFigures : public DesignDryRunTest {
     static std::string refusalOpened(const char* key, double value) {
         Json design = builtInDesign();
         design[key] = value;
+        return refusalOpened(design);
+    }
+    static std::string refusalOpened(const Json& design) {
         const std::string text = DesignDryRun::Problem(design).value_or("");
         App::Kavra.KD = design;
         ControlPointDefaults::AddMissing(App::Kavra.KD);
         return text;
     }
     static double hundredths(double millimetres) { return std::round(millimetres * 100) / 100; }
+    // Of the two control points of the open design's above-water curve through the station, the
+    // one whose rise moves the profile there most.
+    static std::string controlPointMovingMost(int64_t station) {
+        const bool stem = station <= App::Kavra.riValue("Enter");
+        std::string most;
+        double moved = 0;
+        for (const char* key : stem ? std::vector{"CP_HullBowY", "CP_HullEnterY"}
+                                    : std::vector{"CP_HullSternY", "CP_HullLeaveY"}) {
+            const double height = App::Kavra.rdValue(key);
+            const double before = Hy::Y_HullProfileFromX(static_cast<double>(station));
+            App::Kavra.KD[key] = height + 100;
+            const double after = Hy::Y_HullProfileFromX(static_cast<double>(station));
+            App::Kavra.KD[key] = height;
+            if (after - before > moved) {
+                most = key;
+                moved = after - before;
+            }
+        }
+        return most;
+    }
+    static bool profileAboveSeam(const Json& design) {
+        return DesignDryRun::Problem(design).value_or("").starts_with(kProfileAboveSeam);
+    }
     // The seam's height above the waterline at a station: its line from bow to stern, tilted by
     // "SeamAngleDeg" over its half-breadth.
     static double seamHeight(double x) {
@@ -370,6 +408,11 @@ class RefusalFigures : public DesignDryRunTest {
 
 // A figure is given to hundredths.
 constexpr double kShown = 0.005;
+// The step of the heights a refusal names: a hundredth of a millimetre.
+constexpr double kStep = 0.01;
+// A double's error in the difference of two heights (4000 - 3658.45 comes out 341.5500000000002),
+// far below the step.
+constexpr double kRoundOff = 1e-9;
 
 TEST_F(RefusalFigures, AStemBeyondTheHeldBandRisesByItsExcessAndTheMillimetreHeld) {
     const std::string text = refusalOpened("CP_HullBowY", 342);
@@ -377,8 +420,85 @@ TEST_F(RefusalFigures, AStemBeyondTheHeldBandRisesByItsExcessAndTheMillimetreHel
     const double rise = hundredths(Hy::Y_HullProfileFromX(p)) - hundredths(seamHeight(p));
     EXPECT_NEAR(after(text, "rises "), rise, kShown) << text;
     EXPECT_NEAR(after(text, "at most "), 1, kShown) << text;
+    EXPECT_NEAR(after(text, "within the "), 1, kShown) << text;
+}
+
+// Where no height of the control point will do, the figure is the stem's rise beyond the band.
+TEST_F(RefusalFigures, AStemNoControlPointBringsDownAloneIsToBeLoweredByItsExcess) {
+    Json design = builtInDesign();
+    design["CP_HullBowY"] = 4000, design["CP_HullEnterY"] = 4000;
+    const std::string text = refusalOpened(design);
+    const double p = after(text, "at station ");
+    const double rise = hundredths(Hy::Y_HullProfileFromX(p)) - hundredths(seamHeight(p));
+    EXPECT_NEAR(after(text, "rises "), rise, kShown) << text;
     EXPECT_NEAR(after(text, "by at least "), rise - 1, kShown) << text;
-    EXPECT_NEAR(after(text, "by at least "), 0.03, kShown) << text;
+    EXPECT_TRUE(AdvisedHeights(text).empty()) << text;
+    // Not even at 0 mm does the point it names keep the stem within the band.
+    design["CP_HullBowY"] = 0;
+    EXPECT_TRUE(DesignDryRun::Problem(design).value_or("").starts_with(kProfileAboveSeam));
+}
+
+// The height a refusal names for a stem or stern above the seam: of the end's two control points
+// the one that moves the profile most where it rises most (weighed here by moving each on the open
+// record), at the greatest height, in hundredths, at which the check no longer finds the profile
+// above the seam: a hundredth higher is still refused, and lowering it by the figure named does
+// as well as setting it. Where both ends rise, each is named, and following both clears the check.
+TEST_F(RefusalFigures, TheHeightNamedForAProfileAboveTheSeamIsTheGreatestThatKeepsItWithinTheBand) {
+    struct Raised {
+        const char* what;
+        std::function<void(Json&)> change;
+        std::size_t ends;  // how many rise beyond the band
+    };
+    const std::vector<Raised> designs = {
+        {"a stem 1.03 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 342; }, 1},
+        {"a stem 1571.61 mm above the seam", [](Json& d) { d["CP_HullBowY"] = 4000; }, 1},
+        {"a stern raised by the control point next to the waterline",
+         [](Json& d) { d["CP_HullLeaveY"] = 4000; }, 1},
+        {"a stern 2.08 mm above the seam", [](Json& d) { d["CP_HullSternY"] = 190; }, 1},
+        {"a stern and a stem above the seam",
+         [](Json& d) { d["CP_HullBowY"] = 420, d["CP_HullSternY"] = 250; }, 2},
+    };
+    for (const Raised& raised : designs) {
+        SCOPED_TRACE(raised.what);
+        Json design = builtInDesign();
+        raised.change(design);
+        const std::string text = refusalOpened(design);
+        const std::vector<AdvisedHeight> heights = AdvisedHeights(text);
+        ASSERT_EQ(heights.size(), raised.ends) << text;
+        Json followed = design;
+        for (const AdvisedHeight& advised : heights) {
+            EXPECT_EQ(advised.key, controlPointMovingMost(advised.station)) << text;
+            ASSERT_TRUE(advised.by.has_value()) << text;
+            const double now = App::Kavra.rdValue(advised.key);
+            EXPECT_LE(now - *advised.by, advised.to + kRoundOff) << text;
+            EXPECT_GT(now - *advised.by, advised.to - kStep) << text;
+            followed[advised.key] = advised.to;
+        }
+        EXPECT_FALSE(profileAboveSeam(followed));
+        for (const AdvisedHeight& advised : heights) {
+            Json higher = followed;
+            higher[advised.key] = advised.to + kStep;
+            EXPECT_TRUE(profileAboveSeam(higher)) << advised.key;
+            Json lowered = followed;
+            lowered[advised.key] = App::Kavra.rdValue(advised.key) - *advised.by;
+            EXPECT_FALSE(profileAboveSeam(lowered)) << advised.key;
+        }
+    }
+}
+
+// A control point a billion kilometres high: no double holds it lowered by a figure in
+// hundredths, so the refusal names only the height to set, which holds.
+TEST_F(RefusalFigures, AHeightTooLargeToLowerToAHundredthIsNamedWithoutTheChange) {
+    Json design = builtInDesign();
+    design["CP_HullBowY"] = 1e15;
+    const std::string text = refusalOpened(design);
+    const std::vector<AdvisedHeight> heights = AdvisedHeights(text);
+    ASSERT_EQ(heights.size(), 1u) << text;
+    EXPECT_FALSE(heights.front().by.has_value()) << text;
+    design["CP_HullBowY"] = heights.front().to;
+    EXPECT_FALSE(profileAboveSeam(design)) << text;
+    design["CP_HullBowY"] = heights.front().to + kStep;
+    EXPECT_TRUE(profileAboveSeam(design)) << text;
 }
 
 TEST_F(RefusalFigures, TheDisplacementToRaiseIsTheMinimumKeelsVolumeAndAWholeCubicCentimetre) {

@@ -114,7 +114,7 @@ TEST_F(EdgeSeedsTest, TheStemSeedRisesAboveTheSeamByNoMoreThanTheCurvesHold) {
 }
 
 // Past the band the hull curves hold, the stern is left standing above the seam in the hull
-// tables, and the check refuses the design there, naming the control points that draw the stern.
+// tables, and the check refuses the design there, naming the control point to lower the stern with.
 TEST_F(EdgeSeedsTest, TheSternSeedRisesJustPastWhatTheCurvesHoldAndIsRefused) {
     const Json design = seed(kSternSeed);
     DesignCheck::InstallDryRun(&DesignDryRun::Problem);
@@ -133,9 +133,7 @@ TEST_F(EdgeSeedsTest, TheSternSeedRisesJustPastWhatTheCurvesHoldAndIsRefused) {
     EXPECT_GT(highest, Hy::kHeldProfileRise);
     EXPECT_LE(static_cast<double>(highest) / 100.0, kSternMost);
     EXPECT_GT(station, App::Kavra.riValue("Leave"));
-    for (const char* named : {"\"CP_HullLeaveY\"", "\"CP_HullSternY\""}) {
-        EXPECT_NE(refusal->find(named), std::string::npos) << named << " in " << *refusal;
-    }
+    EXPECT_NE(refusal->find("set \"CP_HullSternY\""), std::string::npos) << *refusal;
     EXPECT_NE(refusal->find(std::to_string(station)), std::string::npos) << *refusal;
 }
 

@@ -1,4 +1,8 @@
 #include <cmath>
+#include <vector>
+
+#include "hull/curves/HyHullProfile.h"
+#include "platform/core/Exceptions.h"
 
 #include "hy_fixture_test.h"
 
@@ -179,6 +183,33 @@ TEST_F(HullProfileTest, FillingTheCurvesHoldsAStemDrawnJustAboveTheSeam) {
     }
     EXPECT_EQ(Hy::htHP[1], Hy::smS[1] - 1);
     EXPECT_TRUE(svc().messages.empty());
+}
+
+// The profile with one control point height weighed before it is made is the table the fill
+// stores once the design holds that height, for each of the four heights, and it leaves the
+// design and the table as they were.
+TEST_F(HullProfileTest, AProfileWithAChangedControlHeightIsTheTableTheFillWouldStore) {
+    struct Row {
+        const char* key;
+        double height;
+    };
+    const nlohmann::ordered_json original = App::Kavra.KD;
+    for (const Row& row : {Row{"CP_HullBowY", 250.5}, Row{"CP_HullEnterY", 400},
+                           Row{"CP_HullLeaveY", 0}, Row{"CP_HullSternY", 1234.56}}) {
+        App::Kavra.KD = original;
+        Hy::FillHullProfile();
+        const std::vector<int64_t> before = Hy::htHP;
+        const nlohmann::ordered_json design = App::Kavra.KD;
+        const std::vector<int64_t> weighed =
+            Hy::HullProfileWithControlHeight(row.key, row.height, 0, 5000);
+        EXPECT_EQ(Hy::htHP, before) << row.key;
+        EXPECT_EQ(App::Kavra.KD, design) << row.key;
+        Set(row.key, row.height);
+        Hy::FillHullProfile();
+        EXPECT_EQ(weighed, Hy::htHP) << row.key;
+    }
+    EXPECT_THROW(Hy::HullProfileWithControlHeight("CP_HullBowX", 10, 0, 10),
+                 InvalidArgumentException);
 }
 
 }  // namespace

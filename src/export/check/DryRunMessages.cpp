@@ -4,6 +4,7 @@
 
 #include "design/OpenDesign.h"
 #include "design/ValueText.h"
+#include "export/check/ProfileAdvice.h"
 #include "hull/curves/HyExitAngles.h"
 #include "hull/curves/HyHullProfile.h"
 #include "hull/curves/HyTables.h"
@@ -59,6 +60,43 @@ bool atBow(int64_t p) {
 std::string profileControlPoints(bool bow) {
     return bow ? named("CP_HullBowY") + " and " + named("CP_HullEnterY")
                : named("CP_HullLeaveY") + " and " + named("CP_HullSternY");
+}
+
+using ProfileAdvice::End;
+
+double riseAboveSeam(int64_t p) {
+    return tableMillimetres(Hy::htHP, p) - tableMillimetres(Hy::smS, p);
+}
+
+double heldRise() {
+    return static_cast<double>(Hy::kHeldProfileRise) / 100.0;
+}
+
+std::string endName(End end) {
+    return end == End::Stem ? "stem" : "stern";
+}
+
+// What to do with an end that rises beyond the held band, most at station p: the height to give
+// the control point that moves the end most there, worked out on the curve so that every station
+// of the end keeps within the band. Where no height of that point does, the height the end rises
+// beyond the band at p, plainly that and not a move of a control point.
+std::string lowering(End end, int64_t p) {
+    const ProfileAdvice::Lowering advice = ProfileAdvice::For(end, p);
+    const std::string name = endName(end);
+    const std::string point = ValueText::Named(advice.key, advice.height);
+    const std::string mostThere = ", the control point that moves the " + name + " most there";
+    if (advice.to) {
+        const std::string lower = advice.by ? ", " + millimetres(*advice.by) + " lower" : "";
+        return "set " + point + mostThere + ", to " + millimetres(*advice.to) + lower +
+               ": then the whole " + name + " keeps within the " + millimetres(heldRise()) +
+               " held.";
+    }
+    return "lower the " + name + " there by at least " +
+           millimetres(riseAboveSeam(p) - heldRise()) +
+           ", a height at that station and not a move of a control point: on its own, " + point +
+           mostThere + ", cannot keep the whole " + name + " within the " +
+           millimetres(heldRise()) + " held, not even at 0 mm. Lower the " + name + " with " +
+           profileControlPoints(end == End::Stem) + ".";
 }
 
 // The values that set a half-breadth curve at station p: the greatest width alone at its station;
@@ -180,16 +218,18 @@ std::string SeamAtWater(int64_t p) {
 }
 
 std::string ProfileAboveSeam(int64_t p) {
-    const double profile = tableMillimetres(Hy::htHP, p);
-    const double seam = tableMillimetres(Hy::smS, p);
-    const double held = static_cast<double>(Hy::kHeldProfileRise) / 100.0;
-    const bool bow = atBow(p);
-    return "The hull profile rises " + millimetres(profile - seam) + " above the seam at " +
-           station(p) + " (profile " + millimetres(profile) + ", seam " + millimetres(seam) +
-           " high), where at most " + millimetres(held) + " is held at the seam: lower the " +
-           (bow ? "stem" : "stern") + " there by at least " + millimetres(profile - seam - held) +
-           " with the control points " + profileControlPoints(bow) +
-           ", or raise the seam there as much with " + seamHeightValues() + ".";
+    const End end = atBow(p) ? End::Stem : End::Stern;
+    std::string text = "The hull profile rises " + millimetres(riseAboveSeam(p)) +
+                       " above the seam at " + station(p) + " (profile " +
+                       millimetres(tableMillimetres(Hy::htHP, p)) + ", seam " +
+                       millimetres(tableMillimetres(Hy::smS, p)) + " high), where at most " +
+                       millimetres(heldRise()) + " is held at the seam: " + lowering(end, p);
+    const End other = end == End::Stem ? End::Stern : End::Stem;
+    if (const std::optional<int64_t> q = ProfileAdvice::HighestBeyondBand(other)) {
+        text += " The " + endName(other) + " rises above the seam too, " +
+                millimetres(riseAboveSeam(*q)) + " at " + station(*q) + ": " + lowering(other, *q);
+    }
+    return text;
 }
 
 std::string Crossing(Kind kind, int64_t p, const std::string& shape) {

@@ -31,7 +31,9 @@ std::string HullCurvesFail(const std::optional<std::string>& notice);
 // The seam at or below the water at the station (where it lies deepest).
 std::string SeamAtWater(int64_t station);
 
-// The hull profile above the seam beyond the held band at the station (where it rises most).
+// The hull profile above the seam beyond the held band at the station (where it rises most), with
+// the height to give the control point that lowers that end, and the other end's where it rises
+// beyond the band too (ProfileAdvice).
 std::string ProfileAboveSeam(int64_t station);
 
 // The waterline or the deck crossing the seam at the station, whose section breaks there: shape

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "design/OpenDesign.h"
 #include "geometry/Bezier.h"
@@ -13,6 +15,7 @@
 #include "hull/curves/HyTables.h"
 #include "platform/core/Checked.h"
 #include "platform/core/ErrorHandling.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 
@@ -124,6 +127,23 @@ struct HullProfileDesign {
         }
         return -draft.get();
     }
+
+    DesignValue<double>& controlHeight(std::string_view key) {
+        if (key == "CP_HullBowY") {
+            return bowY;
+        }
+        if (key == "CP_HullEnterY") {
+            return enterY;
+        }
+        if (key == "CP_HullLeaveY") {
+            return leaveY;
+        }
+        if (key == "CP_HullSternY") {
+            return sternY;
+        }
+        throw InvalidArgumentException("Not a control point height of the hull profile: " +
+                                       std::string(key));
+    }
 };
 
 }  // namespace
@@ -162,6 +182,21 @@ void FillHullProfile() {
         checked::at(htHP, App::Kavra.riValue("Leave")) = 0;
         FillUW_HalfSlab();
     });
+}
+
+std::vector<int64_t> HullProfileWithControlHeight(std::string_view key, double height,
+                                                  int64_t first, int64_t last) {
+    HullProfileDesign design;
+    design.controlHeight(key) = DesignValue<double>::From([&] { return height; });
+    const int64_t entry = design.enter.get();
+    const int64_t exit = design.leave.get();
+    std::vector<int64_t> profile;
+    profile.reserve(static_cast<std::size_t>(std::max<int64_t>(last - first + 1, 0)));
+    for (int64_t i = first; i <= last; ++i) {
+        const bool zeroed = i == entry || i == exit;
+        profile.push_back(zeroed ? 0 : StoreHundredths(design.At(static_cast<double>(i))));
+    }
+    return profile;
 }
 
 void HoldHullProfileBelowSeam() {

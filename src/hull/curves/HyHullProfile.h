@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace Hy {
 
@@ -26,6 +28,14 @@ inline constexpr int64_t kHeldProfileRise = 100;
 // a station strictly between bow and stern, holds it one hundredth of a millimetre below the seam.
 // Runs once both Hy::htHP and Hy::smS are filled.
 void HoldHullProfileBelowSeam();
+
+// The entries first to last of Hy::htHP as FillHullProfile would store them for the open design
+// with the height of one control point of the above-water curves ("CP_HullBowY",
+// "CP_HullEnterY", "CP_HullLeaveY" or "CP_HullSternY") taken as height: for weighing a change of
+// that point before it is made. Writes no table; a design value that cannot be read, or another
+// key, raises.
+std::vector<int64_t> HullProfileWithControlHeight(std::string_view key, double height,
+                                                  int64_t first, int64_t last);
 
 // Fills Hy::htHP for every station, sets the entries at "Enter" and "Leave" to 0, then fills
 // the keel slab (Hy::FillUW_HalfSlab).
