@@ -94,15 +94,31 @@ struct BoxedFace {
     std::size_t face;
 };
 
-std::vector<BoxedFace> boxedFaces(const std::vector<Point3D>& vertices,
-                                  const std::vector<Face3>& faces, std::size_t begin,
-                                  std::size_t end) {
+// Visits every pair of the faces begin … end - 1 that cross (the smaller face first), until the
+// visit returns false. Only faces whose shrunk boxes meet are compared, found by a sweep along Y.
+template <class Visit>
+void visitCrossings(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
+                    std::size_t begin, std::size_t end, Visit visit) {
     std::vector<BoxedFace> boxed;
     boxed.reserve(end - begin);
     for (std::size_t f = begin; f < end; ++f) {
         boxed.push_back({shrunkBoxOf(vertices, faces[f]), f});
     }
-    return boxed;
+    std::stable_sort(boxed.begin(), boxed.end(), [](const BoxedFace& p, const BoxedFace& q) {
+        return p.box.low.Y < q.box.low.Y;
+    });
+    for (std::size_t i = 0; i < boxed.size(); ++i) {
+        const Box& box = boxed[i].box;
+        for (std::size_t k = i + 1; k < boxed.size() && boxed[k].box.low.Y <= box.high.Y; ++k) {
+            if (boxesMeet(box, boxed[k].box) &&
+                MeshCAD::FacesCross(vertices, faces[boxed[i].face], faces[boxed[k].face]) &&
+                !visit(MeshCAD::FacePair{
+                    static_cast<int64_t>(std::min(boxed[i].face, boxed[k].face)),
+                    static_cast<int64_t>(std::max(boxed[i].face, boxed[k].face))})) {
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -116,41 +132,25 @@ bool FacesCross(const std::vector<Point3D>& vertices, const Face3& f, const Face
 
 bool FacesInRangeCross(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
                        int64_t begin, int64_t end) {
-    const std::vector<BoxedFace> boxed =
-        boxedFaces(vertices, faces, static_cast<std::size_t>(begin), static_cast<std::size_t>(end));
-    for (std::size_t i = 0; i < boxed.size(); ++i) {
-        for (std::size_t k = i + 1; k < boxed.size(); ++k) {
-            if (boxesMeet(boxed[i].box, boxed[k].box) &&
-                FacesCross(vertices, faces[boxed[i].face], faces[boxed[k].face])) {
-                return true;
-            }
-        }
-    }
-    return false;
+    bool crossing = false;
+    visitCrossings(vertices, faces, static_cast<std::size_t>(begin), static_cast<std::size_t>(end),
+                   [&](const FacePair&) {
+                       crossing = true;
+                       return false;  // one is enough
+                   });
+    return crossing;
 }
 
 std::optional<FacePair> FirstCrossing(const std::vector<Point3D>& vertices,
                                       const std::vector<Face3>& faces) {
-    std::vector<BoxedFace> boxed = boxedFaces(vertices, faces, 0, faces.size());
-    std::stable_sort(boxed.begin(), boxed.end(), [](const BoxedFace& p, const BoxedFace& q) {
-        return p.box.low.Y < q.box.low.Y;
-    });
     std::optional<FacePair> first;
-    for (std::size_t i = 0; i < boxed.size(); ++i) {
-        const Box& box = boxed[i].box;
-        for (std::size_t k = i + 1; k < boxed.size() && boxed[k].box.low.Y <= box.high.Y; ++k) {
-            if (!boxesMeet(box, boxed[k].box) ||
-                !FacesCross(vertices, faces[boxed[i].face], faces[boxed[k].face])) {
-                continue;
-            }
-            const FacePair pair{static_cast<int64_t>(std::min(boxed[i].face, boxed[k].face)),
-                                static_cast<int64_t>(std::max(boxed[i].face, boxed[k].face))};
-            if (!first || pair.first < first->first ||
-                (pair.first == first->first && pair.second < first->second)) {
-                first = pair;
-            }
+    visitCrossings(vertices, faces, 0, faces.size(), [&](const FacePair& pair) {
+        if (!first || pair.first < first->first ||
+            (pair.first == first->first && pair.second < first->second)) {
+            first = pair;
         }
-    }
+        return true;
+    });
     return first;
 }
 
