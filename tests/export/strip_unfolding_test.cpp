@@ -76,24 +76,8 @@ struct RimmedHull {
     MeshCAD::RingCorners corners;
 };
 
-// Three stations of 50 segments a half: an ordinary section, then two whose deck curves up into a
-// rim a millimetre wide at the seam, from which the side runs back down, the rim at the deck's
-// 10th and 13th node (the sections of a design near its stern, the keel rising out of the water).
-RimmedHull RimmedCloud() {
-    const std::vector<std::pair<double, Half>> rings = {
-        {60, SectionHalf({{{0, 200}, {60, 230}}, {{60, 230}, {40, 0}}}, {25, 25})},
-        {100, SectionHalf(
-                  {{{0, 196.12}, {30.86, 203.29}, {39.13, 209.95}, {41.9, 214.48}, {42.96, 219.68}},
-                   {{42.96, 219.68}, {42.02, 208.57}, {4, 0}}},
-                  {10, 40})},
-        {114, SectionHalf({{{0, 200},
-                            {24.66, 207.23},
-                            {29.32, 211.78},
-                            {31.04, 214.55},
-                            {32.17, 217.61},
-                            {32.56, 220.84}},
-                           {{32.56, 220.84}, {31.97, 214.42}, {4, 105.02}}},
-                          {13, 37})}};
+// The bow tip, the rings at their stations and the stern tip.
+RimmedHull HullOf(const std::vector<std::pair<double, Half>>& rings) {
     RimmedHull hull{{{0, kBowStation, 210}}, {}};
     for (const auto& [station, half] : rings) {
         AppendRing(hull.cloud, half, station);
@@ -101,6 +85,40 @@ RimmedHull RimmedCloud() {
     }
     hull.cloud.push_back({0, kSternStation, 215});
     return hull;
+}
+
+// Halves of 50 segments: an ordinary section, and sections whose deck curves up into a rim a
+// millimetre wide at the seam, from which the side runs back down, the rim at the deck's 10th or
+// 13th node (the sections of a design near its stern, the keel rising out of the water). The rim
+// at the 10th node also with its side parted at the waterline (100 mm), as a section within the
+// underwater span is.
+Half OrdinaryHalf() {
+    return SectionHalf({{{0, 200}, {60, 230}}, {{60, 230}, {40, 0}}}, {25, 25});
+}
+const Part kDeckToRimAt10 = {
+    {0, 196.12}, {30.86, 203.29}, {39.13, 209.95}, {41.9, 214.48}, {42.96, 219.68}};
+Half RimAt10() {
+    return SectionHalf({kDeckToRimAt10, {{42.96, 219.68}, {42.02, 208.57}, {4, 0}}}, {10, 40});
+}
+Half RimAt10WithWaterline() {
+    return SectionHalf(
+        {kDeckToRimAt10, {{42.96, 219.68}, {42.02, 208.57}, {22.23, 100}}, {{22.23, 100}, {4, 0}}},
+        {10, 20, 20});
+}
+Half RimAt13() {
+    return SectionHalf({{{0, 200},
+                         {24.66, 207.23},
+                         {29.32, 211.78},
+                         {31.04, 214.55},
+                         {32.17, 217.61},
+                         {32.56, 220.84}},
+                        {{32.56, 220.84}, {31.97, 214.42}, {4, 105.02}}},
+                       {13, 37});
+}
+
+// An ordinary section, then the two rimmed ones, whose strip folds joined position by position.
+RimmedHull RimmedCloud() {
+    return HullOf({{60, OrdinaryHalf()}, {100, RimAt10()}, {114, RimAt13()}});
 }
 
 constexpr int64_t kRingPoints = 102;  // 52 nodes a half, the two centre-line nodes once
@@ -123,6 +141,8 @@ class StripUnfoldingTest : public ServicesTest {
             return corners.count(a) && corners.count(b);
         });
     }
+    // The vertex of position 0 of station ring r.
+    static int64_t RingStart(int64_t r) { return 1 + (r + 1) * kRingPoints; }
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
 };
@@ -218,6 +238,35 @@ TEST_F(StripUnfoldingTest, RingsWithoutFoldsKeepTheirStitching) {
     ASSERT_TRUE(Build(hull.cloud, hull.corners));
     EXPECT_EQ(faces, asBefore);
     EXPECT_EQ(MeshSelfCrossings::Problem(vertices, faces), std::nullopt);
+}
+
+// A folding strip between a ring that has a waterline point and one that has none: the seam
+// corners are matched all the same, and the strip crosses nowhere.
+TEST_F(StripUnfoldingTest, RingsWithDifferentCornerCountsJoinTheirSeamCorners) {
+    const RimmedHull hull =
+        HullOf({{60, OrdinaryHalf()}, {100, RimAt10WithWaterline()}, {114, RimAt13()}});
+    ASSERT_EQ(hull.corners[1].size(), 3u);
+    ASSERT_EQ(hull.corners[2].size(), 2u);
+    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
+    EXPECT_TRUE(HasEdge(RingStart(1) + 10, RingStart(2) + 13));
+    EXPECT_TRUE(HasEdge(RingStart(1) + kRingPoints - 10, RingStart(2) + kRingPoints - 13));
+}
+
+// The fold between the first two station rings, next to the strip from the bow cap.
+TEST_F(StripUnfoldingTest, AFoldInTheFirstStripIsJoinedToo) {
+    const RimmedHull hull = HullOf({{100, RimAt10()}, {114, RimAt13()}, {160, OrdinaryHalf()}});
+    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
+    EXPECT_TRUE(HasEdge(RingStart(0) + 10, RingStart(1) + 13));
 }
 
 }  // namespace
