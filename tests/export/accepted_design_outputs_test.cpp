@@ -125,7 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"RimAtTheSternSeam",
                 "a full curve of areas and a low stern seam: the deck rises into a rim at the "
                 "seam near the stern, whose sides cross by a hair",
-                [](Json& d) { d["CA_B"] = 15, d["CA_S"] = 15, d["SeamHtStern"] = 225; }}),
+                [](Json& d) { d["CA_B"] = 15, d["CA_S"] = 15, d["SeamHtStern"] = 225; }},
+        Example{"NeedleAtTheBowSeam",
+                "the rim at the stern seam with the deck dished 30 mm below the bow seam 60 mm "
+                "behind the bow: the deck climbs into the seam corner at almost the slope at "
+                "which the side leaves it, the corner at the same node of neighbouring rings",
+                [](Json& d) {
+                    d["CA_B"] = 15, d["CA_S"] = 15, d["SeamHtStern"] = 225;
+                    d["DeckPts"] = "60,300,1740,360,2345,310,2800,270,3040,340,4980,200";
+                }}),
     DesignName());
 
 class RefusedDesignOutputsTest : public DesignOutputsTest,

@@ -3,7 +3,9 @@
 // for, just on the accepted side of what the design check lets through. A change of the hull code
 // that moved a seed off its edge would leave the fuzzer searching where nothing happens. One seed
 // stands just past the edge instead: its stern rises above the seam by more than the hull curves
-// hold, so the fuzzer searches on both sides of where the check begins to refuse it.
+// hold, so the fuzzer searches on both sides of where the check begins to refuse it. One more
+// seed is accepted with a closed mesh whose strips fold where neighbouring rings are joined
+// position by position, so that the fuzzer searches where the strips are joined again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "MeshInvariants.h"
 #include "design/DesignCheck.h"
 #include "design/OpenDesign.h"
 #include "export/check/DesignDryRun.h"
+#include "export/mesh/MeshCAD.h"
+#include "export/pointcloud/RingPointCloud.h"
 #include "hull/curves/Hy.h"
 #include "outputs/CrossingSections.h"
 #include "outputs/OutputSoundness.h"
+#include "platform/core/TimedMessage.h"
 #include "section/CurveCrossings.h"
+#include "section/SectionBuilder.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -59,6 +66,12 @@ constexpr double kStemLeast = 0.5;
 constexpr const char* kSternSeed = "stern_above_seam.txt";
 constexpr double kSternMost = 5;
 
+// The seed whose closed mesh folds at its finest detail joined position by position: at a rim at
+// the stern seam that stands at different nodes of neighbouring rings, and at a needle at the bow
+// seam that stands at the same node.
+constexpr const char* kFoldingSeed = "folding_strips.txt";
+constexpr int64_t kFinestDetail = 100;
+
 class EdgeSeedsTest : public ServicesTest {
   protected:
     static Json seed(const std::string& file) {
@@ -76,7 +89,7 @@ class EdgeSeedsTest : public ServicesTest {
 };
 
 TEST_F(EdgeSeedsTest, EverySeedIsNamedHere) {
-    std::vector<std::string> named = {kStemSeed, kSternSeed};
+    std::vector<std::string> named = {kStemSeed, kSternSeed, kFoldingSeed};
     for (const CrossingSeed& s : kCrossingSeeds) {
         named.emplace_back(s.file);
     }
@@ -135,6 +148,37 @@ TEST_F(EdgeSeedsTest, TheSternSeedRisesJustPastWhatTheCurvesHoldAndIsRefused) {
     EXPECT_GT(station, App::Kavra.riValue("Leave"));
     EXPECT_NE(refusal->find("set \"CP_HullSternY\""), std::string::npos) << *refusal;
     EXPECT_NE(refusal->find(std::to_string(station)), std::string::npos) << *refusal;
+}
+
+TEST_F(EdgeSeedsTest, TheFoldingSeedsStripsFoldAtTheBowAndTheSternAndAreJoinedAgain) {
+    open(seed(kFoldingSeed));
+    std::vector<PolylineG> rings;
+    std::vector<Point3D> cloud;
+    int64_t facets = 0;
+    const TimedMessage::Window previous = TimedMessage::window;
+    TimedMessage::window = [](const std::string&, const std::string&, bool, int64_t) {};
+    ASSERT_TRUE(RingPointCloud::FillRingPointCloud(
+        rings, cloud, {RingKind::Meshes, kFinestDetail, &SectionBuilder::CreateRtPolyApproxEqual},
+        facets));
+    TimedMessage::window = previous;
+    std::vector<Point3D> vertices;
+    std::vector<Face3> faces;
+    ASSERT_TRUE(MeshCAD::BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+        cloud, vertices, faces, MeshCAD::kCapScaleAcross, MeshCAD::kCapScaleVertical,
+        MeshCAD::kTolerance, MeshCAD::kTolerance, MeshCAD::kTolerance));
+    bool atTheBow = false;
+    bool atTheStern = false;
+    for (const auto& pair : MeshSelfCrossings::Pairs(vertices, faces)) {
+        const double station = vertices[faces[pair.first].idx0].Y;
+        atTheBow = atTheBow || station < 100;
+        atTheStern = atTheStern || station > App::Kavra.rdValue("Length") - 100;
+    }
+    EXPECT_TRUE(atTheBow);
+    EXPECT_TRUE(atTheStern);
+
+    ASSERT_TRUE(MeshCAD::BuildClosedMesh(cloud, rings, vertices, faces));
+    EXPECT_TRUE(svc().messages.empty());
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
 }
 
 }  // namespace

@@ -129,11 +129,36 @@ std::vector<Face3> Strip(const std::vector<Face3>& faces, int64_t r) {
     return {begin, begin + 2 * kRingPoints};
 }
 
+// The faces' corners, whichever way each face turns.
+std::set<std::set<int64_t>> CornerSets(const std::vector<Face3>& faces) {
+    std::set<std::set<int64_t>> sets;
+    for (const Face3& f : faces) {
+        sets.insert({f.idx0, f.idx1, f.idx2});
+    }
+    return sets;
+}
+
 class StripUnfoldingTest : public ServicesTest {
   protected:
-    bool Build(const Cloud& cloud, const MeshCAD::RingCorners& corners) {
+    // Every strip joined position by position.
+    bool Stitch(const Cloud& cloud) {
         return MeshCAD::BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
-            cloud, vertices, faces, 0.6, 0.4, 1e-6, 1e-6, 1e-6, corners);
+            cloud, vertices, faces, 0.6, 0.4, 1e-6, 1e-6, 1e-6);
+    }
+    std::vector<Face3> StitchedFaces(const Cloud& cloud) {
+        std::vector<Point3D> stitchedVertices;
+        std::vector<Face3> stitched;
+        MeshCAD::BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+            cloud, stitchedVertices, stitched, 0.6, 0.4, 1e-6, 1e-6, 1e-6);
+        return stitched;
+    }
+    // The strips that cross joined again; the first crossing left in `remaining`.
+    bool Build(const Cloud& cloud, const MeshCAD::RingCorners& corners) {
+        MeshCAD::StripJoining joining{corners, std::nullopt};
+        const bool built = MeshCAD::BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
+            cloud, vertices, faces, 0.6, 0.4, 1e-6, 1e-6, 1e-6, &joining);
+        remaining = joining.firstCrossing;
+        return built;
     }
     bool HasEdge(int64_t a, int64_t b) const {
         return std::any_of(faces.begin(), faces.end(), [&](const Face3& f) {
@@ -145,11 +170,12 @@ class StripUnfoldingTest : public ServicesTest {
     static int64_t RingStart(int64_t r) { return 1 + (r + 1) * kRingPoints; }
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
+    std::optional<MeshCAD::FacePair> remaining;
 };
 
 TEST_F(StripUnfoldingTest, RimsAtDifferentNodesFoldTheStripJoinedPositionByPosition) {
     const RimmedHull hull = RimmedCloud();
-    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(Stitch(hull.cloud));
     const std::vector<MeshSelfCrossings::FacePair> pairs =
         MeshSelfCrossings::Pairs(vertices, faces);
     ASSERT_FALSE(pairs.empty());
@@ -163,7 +189,7 @@ TEST_F(StripUnfoldingTest, RimsAtDifferentNodesFoldTheStripJoinedPositionByPosit
 
 TEST_F(StripUnfoldingTest, TheFoldedStripIsJoinedNodeToCorrespondingNode) {
     const RimmedHull hull = RimmedCloud();
-    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(Stitch(hull.cloud));
     const std::vector<Face3> asBefore = faces;
     ASSERT_TRUE(Build(hull.cloud, hull.corners));
 
@@ -207,16 +233,31 @@ TEST_F(StripUnfoldingTest, TheJoinedStripIsItsOwnMirrorImage) {
 }
 
 // Corners are positions along a ring as the cloud gives it; a ring the builder had to turn into
-// canonical order gives them no meaning there, and the fold it cannot mend is told, not written.
+// canonical order gives them no meaning there: its strip is joined as if it had no corners.
 TEST_F(StripUnfoldingTest, CornersOfARingGivenInAnotherOrderAreNotUsed) {
     RimmedHull hull = RimmedCloud();
     // The last ring from its keel point on: the same ring, turned half way round.
     const auto ringBegin = hull.cloud.begin() + 1 + 2 * kRingPoints;
     std::rotate(ringBegin, ringBegin + kRingPoints / 2, ringBegin + kRingPoints);
-    ASSERT_TRUE(Build(hull.cloud, hull.corners));
-    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
-    EXPECT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+    MeshCAD::RingCorners without = hull.corners;
+    without[2].clear();
+    ASSERT_TRUE(Build(hull.cloud, without));
+    const std::vector<Face3> joinedWithout = faces;
 
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_EQ(faces, joinedWithout);
+    EXPECT_NE(Strip(faces, 2), Strip(StitchedFaces(hull.cloud), 2));
+    EXPECT_FALSE(remaining.has_value());
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
+}
+
+// The stern tip in the plane of the last ring, above its deck: the stern cap sticks out of the
+// ring in that plane, and no joining of the strip between them keeps it off the cap. The mesh is
+// told, not written.
+TEST_F(StripUnfoldingTest, AMeshThatStillCrossesIsToldAndNotWritten) {
+    RimmedHull hull = RimmedCloud();
+    hull.cloud.back() = {0, 114, 215};
     std::vector<PolylineG> rings(3);
     for (std::size_t r = 0; r < rings.size(); ++r) {
         rings[r].criticalNuckIndices = hull.corners[r];
@@ -224,8 +265,8 @@ TEST_F(StripUnfoldingTest, CornersOfARingGivenInAnotherOrderAreNotUsed) {
     EXPECT_FALSE(MeshCAD::BuildClosedMesh(hull.cloud, rings, vertices, faces));
     ASSERT_EQ(svc().messages.size(), 1u);
     EXPECT_EQ(svc().messages[0],
-              "The hull mesh crosses itself between the stations 100 and 114 mm, so no mesh file "
-              "was written.");
+              "The hull mesh crosses itself at station 114 mm, so no mesh file was written.");
+    EXPECT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
 }
 
 TEST_F(StripUnfoldingTest, RingsWithoutFoldsKeepTheirStitching) {
@@ -233,7 +274,7 @@ TEST_F(StripUnfoldingTest, RingsWithoutFoldsKeepTheirStitching) {
     RimmedHull hull = RimmedCloud();
     hull.cloud.erase(hull.cloud.begin() + 1 + 2 * kRingPoints, hull.cloud.end() - 1);
     hull.corners.pop_back();
-    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(Stitch(hull.cloud));
     const std::vector<Face3> asBefore = faces;
     ASSERT_TRUE(Build(hull.cloud, hull.corners));
     EXPECT_EQ(faces, asBefore);
@@ -247,7 +288,7 @@ TEST_F(StripUnfoldingTest, RingsWithDifferentCornerCountsJoinTheirSeamCorners) {
         HullOf({{60, OrdinaryHalf()}, {100, RimAt10WithWaterline()}, {114, RimAt13()}});
     ASSERT_EQ(hull.corners[1].size(), 3u);
     ASSERT_EQ(hull.corners[2].size(), 2u);
-    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(Stitch(hull.cloud));
     ASSERT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
 
     ASSERT_TRUE(Build(hull.cloud, hull.corners));
@@ -260,13 +301,79 @@ TEST_F(StripUnfoldingTest, RingsWithDifferentCornerCountsJoinTheirSeamCorners) {
 // The fold between the first two station rings, next to the strip from the bow cap.
 TEST_F(StripUnfoldingTest, AFoldInTheFirstStripIsJoinedToo) {
     const RimmedHull hull = HullOf({{100, RimAt10()}, {114, RimAt13()}, {160, OrdinaryHalf()}});
-    ASSERT_TRUE(Build(hull.cloud, {}));
+    ASSERT_TRUE(Stitch(hull.cloud));
     ASSERT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
 
     ASSERT_TRUE(Build(hull.cloud, hull.corners));
     EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
     EXPECT_TRUE(CrossesNowhere(vertices, faces));
     EXPECT_TRUE(HasEdge(RingStart(0) + 10, RingStart(1) + 13));
+}
+
+// Halves whose seam corner is a needle: the deck climbs into it at almost the slope at which the
+// side leaves it (0.08 degrees apart, and 1 degree), the corner at the 11th node of each, as at
+// the bow of a deck dished below the seam.
+Half NeedleAt40() {
+    return SectionHalf({{{0, 316}, {15.84, 324.37}, {15.97, 326.92}},
+                        {{15.97, 326.92}, {15.84, 324.30}, {15.03, 313.83}, {4, 250}}},
+                       {11, 39});
+}
+Half NeedleAt80() {
+    return SectionHalf({{{0, 308}, {27.31, 320.50}, {27.59, 324.44}},
+                        {{27.59, 324.44}, {27.39, 320.69}, {26.30, 309.48}, {6, 250}}},
+                       {11, 39});
+}
+
+// Two needles at the same node: joining them corner to corner is joining them position by
+// position, whose deck and side triangles beside the needle pass through each other. The strip is
+// joined by other diagonals and crosses nowhere.
+TEST_F(StripUnfoldingTest, NeedleCornersAtTheSameNodeAreJoinedByOtherDiagonals) {
+    const RimmedHull hull = HullOf({{40, NeedleAt40()}, {80, NeedleAt80()}});
+    ASSERT_TRUE(Stitch(hull.cloud));
+    const std::vector<Face3> stitched = faces;
+    const std::vector<MeshSelfCrossings::FacePair> pairs =
+        MeshSelfCrossings::Pairs(vertices, faces);
+    ASSERT_FALSE(pairs.empty());
+    for (const auto& pair : pairs) {
+        EXPECT_EQ((static_cast<int64_t>(pair.first) - kRingPoints) / (2 * kRingPoints), 1);
+    }
+    std::vector<Face3> cornerToCorner;
+    MeshCAD::StitchCorresponding(cornerToCorner, vertices, RingStart(0), RingStart(1), kRingPoints,
+                                 hull.corners[0], hull.corners[1],
+                                 MeshCAD::GlobalCentroid(vertices));
+    EXPECT_EQ(CornerSets(cornerToCorner), CornerSets(Strip(stitched, 1)));
+
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_FALSE(remaining.has_value());
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
+    EXPECT_NE(Strip(faces, 1), Strip(stitched, 1));
+    for (int64_t r : {0, 2}) {
+        EXPECT_EQ(Strip(faces, r), Strip(stitched, r)) << "strip " << r;
+    }
+}
+
+// A needle at the 30th node of the first ring, pointing up where the bow cap's nodes run down:
+// the strip from the bow cap folds position by position, and is joined again like any other.
+TEST_F(StripUnfoldingTest, AFoldBesideTheBowCapIsJoinedToo) {
+    const Half needle = SectionHalf(
+        {{{0, 310}, {15.3, 316.2}, {15.97, 326.92}}, {{15.97, 326.92}, {15.5, 316}, {4, 250}}},
+        {30, 20});
+    const RimmedHull hull = HullOf({{40, needle}, {80, OrdinaryHalf()}});
+    ASSERT_TRUE(Stitch(hull.cloud));
+    const std::vector<Face3> stitched = faces;
+    const auto inCapStrip = [](std::size_t f) { return f >= kRingPoints && f < 3 * kRingPoints; };
+    const std::vector<MeshSelfCrossings::FacePair> pairs =
+        MeshSelfCrossings::Pairs(vertices, faces);
+    ASSERT_TRUE(std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+        return inCapStrip(pair.first) && inCapStrip(pair.second);
+    }));
+
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    EXPECT_FALSE(remaining.has_value());
+    EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
+    EXPECT_TRUE(CrossesNowhere(vertices, faces));
+    EXPECT_NE(Strip(faces, 0), Strip(stitched, 0));
 }
 
 }  // namespace

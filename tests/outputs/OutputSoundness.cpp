@@ -137,7 +137,7 @@ Problem_ rings(const std::vector<PolylineG>& rings) {
     return std::nullopt;
 }
 
-Problem_ closedMesh(int64_t detail) {
+Problem_ closedMesh(TestServices& services, int64_t detail) {
     const std::string output = "the closed mesh at detail " + std::to_string(detail);
     std::vector<PolylineG> ringList;
     std::vector<Point3D> cloud;
@@ -152,7 +152,8 @@ Problem_ closedMesh(int64_t detail) {
     std::vector<Point3D> vertices;
     std::vector<Face3> faces;
     if (!MeshCAD::BuildClosedMesh(cloud, ringList, vertices, faces)) {
-        return output + " could not be built";
+        // The builder's or the check's own message says why.
+        return Shown(services, output).value_or(output + " could not be built");
     }
     // The build has passed the exports' own check; this one is reached by other means.
     if (auto problem = ClosedMeshInvariants::Problem(vertices, faces)) {
@@ -345,9 +346,11 @@ std::optional<std::string> Problem(TestServices& services, uint64_t seed) {
     const std::vector<std::pair<std::string, std::function<Problem_()>>> outputs = {
         {"the underwater table", [] { return underwaterTable(); }},
         {"the sections", [&] { return sections(builder, seed); }},
-        {"the coarsest closed mesh", [] { return closedMesh(kMeshDetails[0]); }},
-        {"the middle closed mesh", [] { return closedMesh(kMeshDetails[1]); }},
-        {"the finest closed mesh", [] { return closedMesh(kMeshDetails[2]); }},
+        {"the coarsest closed mesh", [&] { return closedMesh(services, kMeshDetails[0]); }},
+        {"the middle closed mesh", [&] { return closedMesh(services, kMeshDetails[1]); }},
+        {"the finest closed mesh", [&] { return closedMesh(services, kMeshDetails[2]); }},
+        {"the closed mesh at the seed's detail",
+         [&] { return closedMesh(services, static_cast<int64_t>(seed / 101 % 101)); }},
         {"the ring point cloud", [&] { return ringCloud(seed); }},
         {"the scattered point cloud", [] { return scatteredCloud(); }},
         {"the grid files", [&] { return gridTexts(services, builder, seed); }},

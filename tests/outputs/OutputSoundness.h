@@ -12,8 +12,9 @@ class TestServices;
 
 // What the outputs of the open design hand a builder, each built as the main window builds it
 // and checked apart from the code that made it: the underwater table, sections along the hull,
-// the closed mesh at the coarsest, the middle and the finest detail, the ring point cloud, a
-// coarse scattered point cloud and the three grid text files over a span of stations. The design
+// the closed mesh at the coarsest, the middle and the finest detail and at one the seed picks,
+// the ring point cloud, a coarse scattered point cloud and the three grid text files over a span
+// of stations. The design
 // must be open as start-up leaves it (the record, the hull curves and the solved underwater
 // sections).
 namespace OutputSoundness {
@@ -42,8 +43,9 @@ void OpenAsStartUp(const nlohmann::ordered_json& design);
 // Nothing when every output is sound; otherwise the first fault, naming the output: a message or
 // an error report on the way, a value that is not a number, a section that folds, turns over or
 // strays from its underwater area, a ring of the wrong size, a mesh that is not closed and
-// outward or crosses itself, a grid file with a hole or a field that is not a number. The seed
-// picks the sampled stations, the ring cloud's detail and the grid files' span and step, so that a
+// outward or crosses itself (a mesh the exports refuse with the message they show), a grid file
+// with a hole or a field that is not a number. The seed picks the sampled stations, the ring
+// cloud's detail, one more detail of the closed mesh and the grid files' span and step, so that a
 // fuzzer covers them all over its runs.
 std::optional<std::string> Problem(TestServices& services, uint64_t seed);
 

@@ -102,7 +102,7 @@ namespace MeshCAD {
 bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
     const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices, std::vector<Face3>& faces,
     double capScaleAcross, double capScaleVertical, double xTolerance, double pairTolerance,
-    double /*unused*/, const RingCorners& corners) {
+    double /*unused*/, StripJoining* joining) {
     return guarded(
         where::moduleMethod("MeshCAD", "BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric"),
         [&] {
@@ -151,9 +151,10 @@ bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
                 AddOutwardFace(faces, vertices, sternTipIndex, sternCapStart + (i + 1) % n,
                                sternCapStart + i, reference);
             }
-            if (!corners.empty()) {
-                UnfoldFoldedStrips(faces, vertices, n, canonicalCorners(corners, rings, cloud),
-                                   reference);
+            if (joining) {
+                joining->firstCrossing =
+                    UnfoldFoldedStrips(faces, vertices, n,
+                                       canonicalCorners(joining->corners, rings, cloud), reference);
             }
             int64_t flips = 0;
             bool allReversed = false;

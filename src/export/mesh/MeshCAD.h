@@ -34,6 +34,19 @@ inline constexpr double kTolerance = 1e-6;
 // seam corner, the waterline point, the keel corner (PolylineG::criticalNuckIndices of the rings).
 using RingCorners = std::vector<std::vector<int64_t>>;
 
+// Two faces by their positions in the face array, the smaller first.
+struct FacePair {
+    int64_t first = 0;
+    int64_t second = 0;
+};
+
+// What the builder is given to join again the strips whose faces cross (UnfoldFoldedStrips), and
+// what it tells of the mesh it made.
+struct StripJoining {
+    RingCorners corners;                    // of the station rings, in cloud order
+    std::optional<FacePair> firstCrossing;  // the pair of faces that still cross, first in order
+};
+
 // Fills the ring list and the ring cloud of an export kind (the meshes'); false when it failed
 // and has reported why. The main window's ring cloud.
 using RingCloudFill =
@@ -52,10 +65,11 @@ std::optional<std::string> TriangleMeshCreate(const std::string& extension,
                                               const RingCloudFill& fillRingCloud);
 
 // The build steps of the three closed-mesh roads (STL, PLY, DXF): the builder with the numbers
-// above and the corners of the ring list's rings, OrientComponentsOutward, ClosedMeshProblem,
-// then FirstCrossing. False when the builder refused the cloud (it has reported why; the arrays
-// are untouched), or the mesh is not closed and outward or crosses itself (one message names the
-// fault; the arrays hold that mesh, which no road writes).
+// above, joining again with the corners of the ring list's rings the strips whose faces cross,
+// OrientComponentsOutward, ClosedMeshProblem, then the crossing the builder found. False when the
+// builder refused the cloud (it has reported why; the arrays are untouched), or the mesh is not
+// closed and outward or crosses itself (one message names the fault; the arrays hold that mesh,
+// which no road writes).
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, const std::vector<PolylineG>& rings,
                      std::vector<Point3D>& vertices, std::vector<Face3>& faces);
 
@@ -90,14 +104,14 @@ std::optional<std::string> MeshFilePath(const std::string& extension);
 // between neighbours, the stern fan; every face facing away from the vertices' centroid, then
 // made consistent and outward. Input it cannot use is reported in one error report, whose
 // message says what is wrong ("Not enough points.", …), before either array is touched, and
-// gives false. The fifth number is not read. Given one corner list per ring, a strip between two
-// rings that folds over itself when joined position by position is joined node to corresponding
-// node instead (UnfoldFoldedStrips); the corners of a ring that had to be reordered into canonical
-// order are not used.
+// gives false. The fifth number is not read. Given a strip joining, every strip whose faces cross
+// when joined position by position is joined again (UnfoldFoldedStrips, with the corners given
+// for the station rings; the corners of a ring that had to be reordered into canonical order are
+// not used), and the joining tells the first pair of faces that still cross.
 bool BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
     const std::vector<Point3D>& cloud, std::vector<Point3D>& vertices, std::vector<Face3>& faces,
     double capScaleAcross, double capScaleVertical, double xTolerance, double pairTolerance,
-    double unused, const RingCorners& corners = {});
+    double unused, StripJoining* joining = nullptr);
 
 // Appends the 2n faces joining ring A (vertices a … a + n - 1) to ring B, each quad split so
 // that the quads at positions i and n - 1 - i are mirror images, diagonals included.
@@ -115,29 +129,26 @@ void StitchCorresponding(std::vector<Face3>& faces, const std::vector<Point3D>& 
                          int64_t b, int64_t n, const std::vector<int64_t>& cornersA,
                          const std::vector<int64_t>& cornersB, const Point3D& reference);
 
-// In the builder's face layout (n points a ring, one corner list per station ring): every strip
-// between two station rings whose faces cross (FacesInRangeCross) is joined again with
-// StitchCorresponding, in the same place of the face array. Strips that do not fold are kept as
-// they are.
-void UnfoldFoldedStrips(std::vector<Face3>& faces, const std::vector<Point3D>& vertices, int64_t n,
-                        const RingCorners& corners, const Point3D& reference);
+// In the builder's face layout (n points a ring; one corner list per station ring, or none):
+// one search over the whole mesh finds the strips whose faces cross (those beside the caps
+// included). Each is joined again in the same place of the face array: node to corresponding node
+// (StitchCorresponding) where both rings have corners, and where the strip then still crosses
+// itself or the faces beside it, by the walk of shortest diagonals between matched corners that
+// crosses neither (each try barring the triangles that crossed in the one before). Every other
+// strip stays as it is. The first pair of faces of the mesh that still cross, from that one search
+// and a search around the strips joined again; nothing when none does.
+std::optional<FacePair> UnfoldFoldedStrips(std::vector<Face3>& faces,
+                                           const std::vector<Point3D>& vertices, int64_t n,
+                                           const RingCorners& corners, const Point3D& reference);
 
 // --- Faces that cross ------------------------------------------------------------------------
-
-struct FacePair {
-    int64_t first = 0;
-    int64_t second = 0;
-};
 
 // Whether two faces pass through each other or fold onto each other: what they share, a corner or
 // an edge, does not count. Decided with each face shrunk a millionth toward its centroid and a
 // search for a direction along which the two lie apart.
 bool FacesCross(const std::vector<Point3D>& vertices, const Face3& f, const Face3& g);
-// Whether any two of the faces begin … end - 1 cross.
-bool FacesInRangeCross(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces,
-                       int64_t begin, int64_t end);
 // The crossing pair of faces that comes first in face order (first < second); nothing when no
-// two faces cross. Only faces whose boxes meet are compared, found by a sweep along Y.
+// two faces cross. Only faces whose boxes meet are compared (CrossingSearch).
 std::optional<FacePair> FirstCrossing(const std::vector<Point3D>& vertices,
                                       const std::vector<Face3>& faces);
 

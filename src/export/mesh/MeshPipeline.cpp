@@ -67,9 +67,10 @@ std::optional<std::string> MeshFilePath(const std::string& extension) {
 
 bool BuildClosedMesh(const std::vector<Point3D>& cloud, const std::vector<PolylineG>& rings,
                      std::vector<Point3D>& vertices, std::vector<Face3>& faces) {
+    StripJoining joining{CornersOf(rings), std::nullopt};
     if (!BuildIndexedMesh_WithOvalCaps_EqualCounts_Symmetric(
             cloud, vertices, faces, kCapScaleAcross, kCapScaleVertical, kTolerance, kTolerance,
-            kTolerance, CornersOf(rings))) {
+            kTolerance, &joining)) {
         return false;
     }
     OrientComponentsOutward(vertices, faces);
@@ -78,7 +79,8 @@ bool BuildClosedMesh(const std::vector<Point3D>& cloud, const std::vector<Polyli
                               "), so no mesh file was written.");
         return false;
     }
-    if (const auto crossing = FirstCrossing(vertices, faces)) {
+    // Turning faces over moved no corner: the crossing the builder found stands.
+    if (const auto crossing = joining.firstCrossing) {
         services().messageBox("The hull mesh crosses itself " +
                               crossingPlace(vertices, faces, *crossing) +
                               ", so no mesh file was written.");

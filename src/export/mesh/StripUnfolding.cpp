@@ -1,70 +1,232 @@
-// Strips between station rings joined node to corresponding node where joining them position by
-// position folds them over themselves.
+// Strips between neighbouring rings whose faces cross, joined again so that they cross nowhere:
+// node to corresponding node, and where that still crosses, by a walk between the matched corners
+// that crosses nothing.
 #include <algorithm>
-#include <array>
-#include <utility>
+#include <set>
 
+#include "export/mesh/FaceCrossingSearch.h"
 #include "export/mesh/MeshCAD.h"
+#include "export/mesh/StripJoins.h"
 #include "platform/core/ErrorHandling.h"
 
 namespace {
 
-using NodePair = std::pair<int64_t, int64_t>;
+using MeshCAD::FacePair;
+using namespace MeshCAD::StripJoins;
 
-// A node of ring A or ring B by its position along the ring.
-struct RingNode {
-    bool onB;
-    int64_t position;
+// A joining tried again with the steps that crossed barred takes a few tries at most: each bars at
+// least one step more.
+constexpr int kMostTries = 16;
+
+// The builder's face layout: the bow fan (n faces), strips of 2n faces (strip s joins ring s - 1
+// to ring s, the caps counted as rings -1 and R), the stern fan (n faces).
+class Layout {
+  public:
+    Layout(int64_t n, std::size_t faceCount)
+        : n_(n), strips_((static_cast<int64_t>(faceCount) - 2 * n) / (2 * n)) {}
+
+    int64_t strips() const { return strips_; }
+    int64_t half() const { return n_ / 2; }
+    // The strip a face belongs to; -1 for a fan's face.
+    int64_t stripOf(int64_t face) const {
+        const int64_t s = (face - n_) / (2 * n_);
+        return face < n_ || s >= strips_ ? -1 : s;
+    }
+    int64_t stripBegin(int64_t s) const { return n_ + s * 2 * n_; }
+    int64_t stripEnd(int64_t s) const { return stripBegin(s + 1); }
+    // The faces beside a strip: the strip or fan before it and after it.
+    std::pair<int64_t, int64_t> before(int64_t s) const {
+        return s == 0 ? std::pair<int64_t, int64_t>{0, n_}
+                      : std::pair{stripBegin(s - 1), stripBegin(s)};
+    }
+    std::pair<int64_t, int64_t> after(int64_t s) const {
+        return s + 1 == strips_ ? std::pair{stripEnd(s), stripEnd(s) + n_}
+                                : std::pair{stripEnd(s), stripEnd(s + 1)};
+    }
+    Rings rings(int64_t s) const { return {1 + s * n_, 1 + (s + 1) * n_, n_}; }
+
+  private:
+    int64_t n_;
+    int64_t strips_;
 };
-using Triangle = std::array<RingNode, 3>;
 
-// The corners the two rings share, in order from the top centre-line point (0, 0) to the keel
-// (half, half): all of them, one to one, when both rings have as many; otherwise the first and the
-// last of each (a ring whose section has no underwater part lacks the waterline point). A pair
-// that does not lie strictly inside the half, or does not follow the one before it on both
-// rings, is left out.
-std::vector<NodePair> matchedCorners(const std::vector<int64_t>& a, const std::vector<int64_t>& b,
-                                     int64_t half) {
-    std::vector<NodePair> candidates;
-    if (a.size() == b.size()) {
-        for (std::size_t k = 0; k < a.size(); ++k) {
-            candidates.emplace_back(a[k], b[k]);
-        }
-    } else if (!a.empty() && !b.empty()) {
-        candidates = {{a.front(), b.front()}, {a.back(), b.back()}};
-    }
-    std::vector<NodePair> pairs{{0, 0}};
-    for (const NodePair& pair : candidates) {
-        if (pair.first > pairs.back().first && pair.second > pairs.back().second &&
-            pair.first < half && pair.second < half) {
-            pairs.push_back(pair);
-        }
-    }
-    pairs.emplace_back(half, half);
-    return pairs;
+// The corners of the strip's two rings; none for a cap.
+std::pair<std::vector<int64_t>, std::vector<int64_t>> cornersOf(const MeshCAD::RingCorners& corners,
+                                                                const Layout& layout, int64_t s) {
+    const auto ring = [&](int64_t r) {
+        return r >= 0 && r < static_cast<int64_t>(corners.size())
+                   ? corners[static_cast<std::size_t>(r)]
+                   : std::vector<int64_t>{};
+    };
+    return {ring(s - 1), ring(s)};
 }
 
-// The triangles between the runs from `from` to `to` on ring A and ring B, as position triples:
-// the run whose next node lies earlier along its own run (by its share of the run) advances, ring
-// B first on a tie. Each run is spaced equally within an outline part, so nodes at the same share
-// of their runs correspond.
-void zipRuns(std::vector<Triangle>& triangles, const NodePair& from, const NodePair& to) {
-    const int64_t lengthA = to.first - from.first;
-    const int64_t lengthB = to.second - from.second;
-    int64_t i = from.first;
-    int64_t j = from.second;
-    while (i < to.first || j < to.second) {
-        const bool advanceA =
-            j == to.second ||
-            (i < to.first && (i + 1 - from.first) * lengthB < (j + 1 - from.second) * lengthA);
-        if (advanceA) {
-            triangles.push_back({RingNode{false, i}, RingNode{false, i + 1}, RingNode{true, j}});
-            ++i;
-        } else {
-            triangles.push_back({RingNode{false, i}, RingNode{true, j}, RingNode{true, j + 1}});
-            ++j;
+// The faces of a joining, the +X half then its mirror image, as the step names the corners.
+std::vector<Face3> facesOf(const Rings& rings, const Joining& joining) {
+    std::vector<Face3> faces;
+    faces.reserve(2 * joining.size());
+    for (bool mirrored : {false, true}) {
+        for (const Step& step : joining) {
+            faces.push_back(FaceOf(rings, step, mirrored));
         }
     }
+    return faces;
+}
+
+// Which crossings count against a strip: those among its own faces, or those with the faces
+// beside it as well.
+enum class Reach { Own, Beside };
+
+// The mesh's strips joined again in place.
+class Rejoining {
+  public:
+    Rejoining(std::vector<Face3>& faces, const std::vector<Point3D>& vertices, const Layout& layout,
+              const MeshCAD::RingCorners& corners, const Point3D& reference)
+        : faces_(faces),
+          vertices_(vertices),
+          layout_(layout),
+          corners_(corners),
+          reference_(reference) {}
+
+    // Node to corresponding node, where both rings know their corners.
+    void joinCorners(int64_t s) {
+        const auto [cornersA, cornersB] = cornersOf(s);
+        if (!cornersA.empty() && !cornersB.empty()) {
+            place(s, Corresponding(MatchedCorners(cornersA, cornersB, layout_.half())));
+        }
+    }
+
+    bool crosses(int64_t s, Reach reach) const {
+        bool crossing = false;
+        const std::vector<Face3> own(faces_.begin() + layout_.stripBegin(s),
+                                     faces_.begin() + layout_.stripEnd(s));
+        visitCrossings(s, own, reach, [&](std::size_t) {
+            crossing = true;
+            return false;
+        });
+        return crossing;
+    }
+
+    // The walk of shortest diagonals that crosses nothing within reach or, where none is found,
+    // the walk closest to the corresponding one that does not; each try bars the steps whose
+    // faces crossed in the one before. The strip stays as it is when no try crosses nothing.
+    void joinAgain(int64_t s, Reach reach) {
+        const Rings rings = layout_.rings(s);
+        const auto [cornersA, cornersB] = cornersOf(s);
+        const std::vector<NodePair> matched = MatchedCorners(cornersA, cornersB, layout_.half());
+        for (bool shortest : {true, false}) {
+            Barred barred(layout_.half());
+            for (int attempt = 0; attempt < kMostTries; ++attempt) {
+                const std::optional<Joining> joining =
+                    shortest ? ShortestDiagonals(vertices_, rings, matched, barred)
+                             : ClosestToCorresponding(rings, matched, barred);
+                if (!joining) {
+                    break;
+                }
+                const std::vector<Face3> own = facesOf(rings, *joining);
+                bool crossing = false;
+                visitCrossings(s, own, reach, [&](std::size_t face) {
+                    barred.Bar((*joining)[face % joining->size()]);
+                    crossing = true;
+                    return true;
+                });
+                if (!crossing) {
+                    place(s, *joining);
+                    return;
+                }
+            }
+        }
+    }
+
+  private:
+    std::pair<std::vector<int64_t>, std::vector<int64_t>> cornersOf(int64_t s) const {
+        return ::cornersOf(corners_, layout_, s);
+    }
+
+    // Visits each of the strip's own faces (given apart) that crosses another of them or, within
+    // reach, a face beside the strip, until the visit returns false.
+    template <class Visit>
+    void visitCrossings(int64_t s, const std::vector<Face3>& own, Reach reach, Visit visit) const {
+        std::vector<Face3> near = own;
+        if (reach == Reach::Beside) {
+            for (const auto& [begin, end] : {layout_.before(s), layout_.after(s)}) {
+                near.insert(near.end(), faces_.begin() + begin, faces_.begin() + end);
+            }
+        }
+        const auto owned = [&](int64_t f) { return static_cast<std::size_t>(f) < own.size(); };
+        MeshCAD::CrossingSearch(vertices_, near).VisitCrossingPairs([&](const FacePair& pair) {
+            for (int64_t f : {pair.first, pair.second}) {
+                if (owned(f) && !visit(static_cast<std::size_t>(f))) {
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+
+    void place(int64_t s, const Joining& joining) {
+        std::vector<Face3> strip;
+        strip.reserve(2 * joining.size());
+        for (const Face3& f : facesOf(layout_.rings(s), joining)) {
+            MeshCAD::AddOutwardFace(strip, vertices_, f.idx0, f.idx1, f.idx2, reference_);
+        }
+        if (static_cast<int64_t>(strip.size()) == layout_.stripEnd(s) - layout_.stripBegin(s)) {
+            std::copy(strip.begin(), strip.end(), faces_.begin() + layout_.stripBegin(s));
+        }
+    }
+
+    std::vector<Face3>& faces_;
+    const std::vector<Point3D>& vertices_;
+    const Layout& layout_;
+    const MeshCAD::RingCorners& corners_;
+    const Point3D& reference_;
+};
+
+void keepFirst(std::optional<FacePair>& first, const FacePair& pair) {
+    if (!first || pair.first < first->first ||
+        (pair.first == first->first && pair.second < first->second)) {
+        first = pair;
+    }
+}
+
+// The first pair of faces that cross in the mesh as it now stands, from the search over the mesh
+// as it stood (and the pairs it found) and the strips joined again since.
+std::optional<FacePair> remainingCrossing(const MeshCAD::CrossingSearch& asBuilt,
+                                          const std::vector<FacePair>& crossedAsBuilt,
+                                          const std::vector<Point3D>& vertices,
+                                          const std::vector<Face3>& faces, const Layout& layout,
+                                          const std::set<int64_t>& joined) {
+    const auto rejoined = [&](int64_t f) { return joined.count(layout.stripOf(f)) > 0; };
+    std::optional<FacePair> first;
+    for (const FacePair& pair : crossedAsBuilt) {
+        if (!rejoined(pair.first) && !rejoined(pair.second)) {
+            keepFirst(first, pair);
+        }
+    }
+    std::vector<int64_t> newFaces;
+    for (int64_t s : joined) {
+        for (int64_t f = layout.stripBegin(s); f < layout.stripEnd(s); ++f) {
+            newFaces.push_back(f);
+            asBuilt.VisitCrossing(MeshCAD::Shrink(vertices, faces[static_cast<std::size_t>(f)]),
+                                  [&](int64_t g) {
+                                      if (!rejoined(g)) {
+                                          keepFirst(first, {std::min(f, g), std::max(f, g)});
+                                      }
+                                      return true;
+                                  });
+        }
+    }
+    std::vector<Face3> joinedFaces;
+    joinedFaces.reserve(newFaces.size());
+    for (int64_t f : newFaces) {
+        joinedFaces.push_back(faces[static_cast<std::size_t>(f)]);
+    }
+    MeshCAD::CrossingSearch(vertices, joinedFaces).VisitCrossingPairs([&](const FacePair& pair) {
+        keepFirst(first, {newFaces[static_cast<std::size_t>(pair.first)],
+                          newFaces[static_cast<std::size_t>(pair.second)]});
+        return true;
+    });
+    return first;
 }
 
 }  // namespace
@@ -75,45 +237,57 @@ void StitchCorresponding(std::vector<Face3>& faces, const std::vector<Point3D>& 
                          int64_t b, int64_t n, const std::vector<int64_t>& cornersA,
                          const std::vector<int64_t>& cornersB, const Point3D& reference) {
     guarded(where::moduleMethod("MeshCAD", "StitchCorresponding"), [&] {
-        const int64_t half = n / 2;
-        const std::vector<NodePair> pairs = matchedCorners(cornersA, cornersB, half);
-        std::vector<Triangle> triangles;
-        triangles.reserve(static_cast<std::size_t>(n));
-        for (std::size_t k = 0; k + 1 < pairs.size(); ++k) {
-            zipRuns(triangles, pairs[k], pairs[k + 1]);
-        }
-        // A position on the +X half, or its mirror partner on the -X half, as a vertex.
-        const auto vertex = [&](const RingNode& node, bool mirrored) {
-            return (node.onB ? b : a) + (mirrored ? (n - node.position) % n : node.position);
-        };
-        for (bool mirrored : {false, true}) {
-            for (const auto& t : triangles) {
-                AddOutwardFace(faces, vertices, vertex(t[0], mirrored), vertex(t[1], mirrored),
-                               vertex(t[2], mirrored), reference);
-            }
+        const Rings rings{a, b, n};
+        for (const Face3& f :
+             facesOf(rings, Corresponding(MatchedCorners(cornersA, cornersB, n / 2)))) {
+            AddOutwardFace(faces, vertices, f.idx0, f.idx1, f.idx2, reference);
         }
     });
 }
 
-void UnfoldFoldedStrips(std::vector<Face3>& faces, const std::vector<Point3D>& vertices, int64_t n,
-                        const RingCorners& corners, const Point3D& reference) {
-    const auto ringCount = static_cast<int64_t>(corners.size());
-    const auto ringStart = [n](int64_t r) { return 1 + (r + 1) * n; };
-    std::vector<Face3> strip;
-    for (int64_t r = 1; r < ringCount; ++r) {
-        // The faces of the strip from ring r - 1 to ring r follow the bow fan and r strips.
-        const int64_t begin = n + r * 2 * n;
-        if (!FacesInRangeCross(vertices, faces, begin, begin + 2 * n)) {
-            continue;
-        }
-        strip.clear();
-        StitchCorresponding(strip, vertices, ringStart(r - 1), ringStart(r), n,
-                            corners[static_cast<std::size_t>(r - 1)],
-                            corners[static_cast<std::size_t>(r)], reference);
-        if (static_cast<int64_t>(strip.size()) == 2 * n) {
-            std::copy(strip.begin(), strip.end(), faces.begin() + begin);
+std::optional<FacePair> UnfoldFoldedStrips(std::vector<Face3>& faces,
+                                           const std::vector<Point3D>& vertices, int64_t n,
+                                           const RingCorners& corners, const Point3D& reference) {
+    const CrossingSearch asBuilt(vertices, faces);
+    std::vector<FacePair> crossed;
+    asBuilt.VisitCrossingPairs([&](const FacePair& pair) {
+        crossed.push_back(pair);
+        return true;
+    });
+    if (crossed.empty()) {
+        return std::nullopt;
+    }
+    const Layout layout(n, faces.size());
+    std::set<int64_t> folded;
+    for (const FacePair& pair : crossed) {
+        for (int64_t f : {pair.first, pair.second}) {
+            if (layout.stripOf(f) >= 0) {
+                folded.insert(layout.stripOf(f));
+            }
         }
     }
+    const std::vector<Face3> asStitched = faces;
+    Rejoining rejoining(faces, vertices, layout, corners, reference);
+    for (int64_t s : folded) {
+        rejoining.joinCorners(s);
+    }
+    // Each strip first crosses none of its own faces, then none of those beside it, so that a
+    // strip is not held to the faces of a neighbour that folds as well and is joined again later.
+    for (Reach reach : {Reach::Own, Reach::Beside}) {
+        for (int64_t s : folded) {
+            if (rejoining.crosses(s, reach)) {
+                rejoining.joinAgain(s, reach);
+            }
+        }
+    }
+    std::set<int64_t> joined;
+    for (int64_t s : folded) {
+        if (!std::equal(faces.begin() + layout.stripBegin(s), faces.begin() + layout.stripEnd(s),
+                        asStitched.begin() + layout.stripBegin(s))) {
+            joined.insert(s);
+        }
+    }
+    return remainingCrossing(asBuilt, crossed, vertices, faces, layout, joined);
 }
 
 }  // namespace MeshCAD
