@@ -2,12 +2,14 @@
 // building it from its ring cloud (the builder, the parity repair and the per-component outward
 // flip), writing it as ASCII PLY (with vertex normals, 6 decimals), as DXF 3DFACEs and as ASCII
 // STL (6 decimals), and the whole road of the "STL Mesh" button: stations, sections, rings,
-// mesh and file.
+// mesh and file. The build is also timed on synthetic hulls of elliptic rings, as many rings and
+// nodes as the finest export and ten times the nodes or the rings, to show how its cost grows.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +70,62 @@ void BM_MeshBuild(benchmark::State& state) {
         state.SkipWithError("the mesh was refused");
     }
     state.counters["vertices"] = static_cast<double>(vertices.size());
+    state.counters["faces"] = static_cast<double>(faces.size());
+}
+
+// A hull of elliptic rings along 5000 mm, widest amidships, in the canonical order the ring cloud
+// gives them (the top centre-line point first, then down the +X side), between two tips.
+std::vector<Point3D> SyntheticCloud(int64_t ringPoints, int64_t rings) {
+    constexpr double kLength = 5000;
+    constexpr double kPi = 3.14159265358979;
+    std::vector<Point3D> cloud{{0, 0, 330}};
+    cloud.reserve(static_cast<std::size_t>(ringPoints * rings + 2));
+    for (int64_t r = 0; r < rings; ++r) {
+        const double station =
+            std::round(kLength * static_cast<double>(r + 1) / static_cast<double>(rings + 1));
+        const double fullness = std::sin(kPi * station / kLength);
+        for (int64_t i = 0; i < ringPoints; ++i) {
+            const double angle = 2 * kPi * static_cast<double>(i) / static_cast<double>(ringPoints);
+            cloud.push_back({290 * fullness * std::sin(angle), station,
+                             200 + 150 * fullness * std::cos(angle)});
+        }
+    }
+    cloud.push_back({0, kLength, 180});
+    return cloud;
+}
+
+void BM_MeshBuildSynthetic(benchmark::State& state) {
+    hull();  // the services
+    const std::vector<Point3D> cloud = SyntheticCloud(state.range(0), state.range(1));
+    const std::vector<PolylineG> rings(static_cast<std::size_t>(state.range(1)));
+    std::vector<Point3D> vertices;
+    std::vector<Face3> faces;
+    bool built = true;
+    for (auto _ : state) {
+        built = MeshCAD::BuildClosedMesh(cloud, rings, vertices, faces) && built;
+        benchmark::DoNotOptimize(faces.data());
+    }
+    if (!built || !hull().clean()) {
+        state.SkipWithError("the mesh was refused");
+    }
+    state.counters["faces"] = static_cast<double>(faces.size());
+}
+
+// The search for crossing faces alone, over the synthetic hull's closed mesh.
+void BM_CrossingSearchSynthetic(benchmark::State& state) {
+    hull();  // the services
+    const std::vector<Point3D> cloud = SyntheticCloud(state.range(0), state.range(1));
+    std::vector<Point3D> vertices;
+    std::vector<Face3> faces;
+    MeshCAD::BuildClosedMesh(
+        cloud, std::vector<PolylineG>(static_cast<std::size_t>(state.range(1))), vertices, faces);
+    bool crossing = false;
+    for (auto _ : state) {
+        crossing = MeshCAD::FirstCrossing(vertices, faces).has_value() || crossing;
+    }
+    if (crossing || faces.empty()) {
+        state.SkipWithError("the mesh crosses itself");
+    }
     state.counters["faces"] = static_cast<double>(faces.size());
 }
 
@@ -148,6 +206,17 @@ void BM_StlButtonRoad(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MeshBuild)->Unit(benchmark::kMillisecond);
+// The finest export's rings and nodes, ten times the nodes of a ring, ten times the rings.
+BENCHMARK(BM_MeshBuildSynthetic)
+    ->Args({126, 127})
+    ->Args({1260, 127})
+    ->Args({126, 1270})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossingSearchSynthetic)
+    ->Args({126, 127})
+    ->Args({1260, 127})
+    ->Args({126, 1270})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePLY)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteDXF)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSTL)->Unit(benchmark::kMillisecond);

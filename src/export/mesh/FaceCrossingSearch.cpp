@@ -27,33 +27,47 @@ Point3D times(double k, const Point3D& p) {
     return {k * p.X, k * p.Y, k * p.Z};
 }
 
+std::pair<double, double> along(const Corners& c, const Point3D& axis) {
+    return std::minmax({c[0].Dot(axis), c[1].Dot(axis), c[2].Dot(axis)});
+}
+
 bool apartAlong(const Corners& t, const Corners& u, const Point3D& axis) {
-    const auto [tLow, tHigh] = std::minmax({t[0].Dot(axis), t[1].Dot(axis), t[2].Dot(axis)});
-    const auto [uLow, uHigh] = std::minmax({u[0].Dot(axis), u[1].Dot(axis), u[2].Dot(axis)});
+    const auto [tLow, tHigh] = along(t, axis);
+    const auto [uLow, uHigh] = along(u, axis);
     return tHigh < uLow || uHigh < tLow;
+}
+
+// Apart along the first face's normal, its own extent along it worked out once.
+bool apartAlongNormal(const ShrunkFace& t, const Corners& u) {
+    const auto [uLow, uHigh] = along(u, t.normal);
+    return t.normalHigh < uLow || uHigh < t.normalLow;
 }
 
 // Two triangles are apart exactly when one of these directions separates them: either normal, an
 // edge of one crossed with an edge of the other, or (for triangles in one plane) a normal crossed
-// with an edge.
-bool separated(const Corners& t, const Corners& u) {
-    const std::array<Point3D, 3> te{t[1].Subtract(t[0]), t[2].Subtract(t[1]), t[0].Subtract(t[2])};
-    const std::array<Point3D, 3> ue{u[1].Subtract(u[0]), u[2].Subtract(u[1]), u[0].Subtract(u[2])};
-    const Point3D tn = te[0].Cross(te[1]);
-    const Point3D un = ue[0].Cross(ue[1]);
-    if (apartAlong(t, u, tn) || apartAlong(t, u, un)) {
+// with an edge. The normals and the directions in each face's plane come first: neighbouring faces
+// bent apart are parted by a normal, and the two halves of a flat quad by a direction in its plane.
+bool separated(const ShrunkFace& t, const ShrunkFace& u) {
+    if (apartAlongNormal(t, u.corners) || apartAlongNormal(u, t.corners)) {
         return true;
+    }
+    const Corners& tc = t.corners;
+    const Corners& uc = u.corners;
+    const std::array<Point3D, 3> te{tc[1].Subtract(tc[0]), tc[2].Subtract(tc[1]),
+                                    tc[0].Subtract(tc[2])};
+    const std::array<Point3D, 3> ue{uc[1].Subtract(uc[0]), uc[2].Subtract(uc[1]),
+                                    uc[0].Subtract(uc[2])};
+    for (int k = 0; k < 3; ++k) {
+        if (apartAlong(tc, uc, t.normal.Cross(te[k])) ||
+            apartAlong(tc, uc, u.normal.Cross(ue[k]))) {
+            return true;
+        }
     }
     for (const Point3D& a : te) {
         for (const Point3D& b : ue) {
-            if (apartAlong(t, u, a.Cross(b))) {
+            if (apartAlong(tc, uc, a.Cross(b))) {
                 return true;
             }
-        }
-    }
-    for (int k = 0; k < 3; ++k) {
-        if (apartAlong(t, u, tn.Cross(te[k])) || apartAlong(t, u, un.Cross(ue[k]))) {
-            return true;
         }
     }
     return false;
@@ -86,11 +100,13 @@ ShrunkFace Shrink(const std::vector<Point3D>& vertices, const Face3& face) {
     for (Point3D& p : c) {
         p = plus(centroid, times(1.0 - kShrink, p.Subtract(centroid)));
     }
-    return {c, boxOf(c)};
+    const Point3D normal = c[1].Subtract(c[0]).Cross(c[2].Subtract(c[1]));
+    const auto [low, high] = along(c, normal);
+    return {c, boxOf(c), normal, low, high};
 }
 
 bool ShrunkFacesMeet(const ShrunkFace& t, const ShrunkFace& u) {
-    return !separated(t.corners, u.corners);
+    return !separated(t, u);
 }
 
 CrossingSearch::CrossingSearch(const std::vector<Point3D>& vertices,

@@ -19,10 +19,13 @@ struct Box3 {
     Point3D high;
 };
 
-// A face shrunk toward its centroid, and the box around it.
+// A face shrunk toward its centroid, the box around it, its normal and its extent along it.
 struct ShrunkFace {
     std::array<Point3D, 3> corners;
     Box3 box;
+    Point3D normal;
+    double normalLow;
+    double normalHigh;
 };
 
 ShrunkFace Shrink(const std::vector<Point3D>& vertices, const Face3& face);
@@ -30,10 +33,10 @@ ShrunkFace Shrink(const std::vector<Point3D>& vertices, const Face3& face);
 // Whether no plane separates the two shrunk faces; the same answer whichever comes first.
 bool ShrunkFacesMeet(const ShrunkFace& t, const ShrunkFace& u);
 
-// The faces of a list, shrunk, with their boxes in a tree. A run of faces that lie side by side
-// (the quads of a strip between two rings follow one another round it) makes a small box, so
-// the search costs about the faces times their logarithm however the faces are spread over rings
-// and nodes. Faces are named by their position in the list.
+// The faces of a list, shrunk, with their boxes in a tree over runs of faces in list order. A run
+// of faces that lie side by side (the quads of a strip between two rings follow one another round
+// it) makes a small box, and two runs are looked into only where their boxes meet, across the hull
+// as well as along it. Faces are named by their position in the list.
 class CrossingSearch {
   public:
     CrossingSearch(const std::vector<Point3D>& vertices, const std::vector<Face3>& faces);
