@@ -262,9 +262,15 @@ Refusal displacementProblem(const Json& design) {
            " below the waterline.";
 }
 
+// The hull tables keep heights in hundredths of a millimetre as 64-bit integers and store nothing
+// from 9.2e18 hundredths on (Hy::StoreHundredths). The profile's height at every station lies
+// between the heights of its end curve's points, so control heights below this keep every one
+// of them in the tables.
+constexpr double kHighestStoredHeight = 9.2e16;
+
 // The hull profile's end curves are Beziers read as a height for each station: with both control
-// points within the curve's stretch it never turns back, and with both at or above the waterline
-// it stays out of the water.
+// points within the curve's stretch it never turns back, with both at or above the waterline it
+// stays out of the water, and with both below what the hull tables hold it is stored whole.
 Refusal controlPointProblem(const Json& design) {
     const Limit bow = fixedLimit(0, "mm");
     const Limit enter = keyLimit("Enter", wholeOf(design, "Enter"));
@@ -286,10 +292,20 @@ Refusal controlPointProblem(const Json& design) {
                 return problem;
             }
         }
-        if (design.contains(std::string(point.y)) && numberOf(design, point.y) < 0) {
+        if (!design.contains(std::string(point.y))) {
+            continue;
+        }
+        const double height = numberOf(design, point.y);
+        if (height < 0) {
             return stated(design, point.y) +
                    ", but the hull profile's control points above the water must lie at or "
                    "above the waterline (0 mm).";
+        }
+        if (height >= kHighestStoredHeight) {
+            return stated(design, point.y) +
+                   ", but the hull profile's control points must lie below " +
+                   ValueText::Amount(kHighestStoredHeight, "mm") +
+                   ", the greatest height the hull tables hold.";
         }
     }
     return std::nullopt;

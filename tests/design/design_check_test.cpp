@@ -281,6 +281,9 @@ TEST_F(DesignCheckTest, ValuesThatOnceBrokeTheStartUpAreRefused) {
     const std::string aboveWater =
         ", but the hull profile's control points above the water must lie at or above the "
         "waterline (0 mm).";
+    const std::string stored =
+        ", but the hull profile's control points must lie below 92000000000000000 mm, the "
+        "greatest height the hull tables hold.";
     const std::vector<Case> cases = {
         {"side type beyond the kinds", [](Json& d) { d["SideType"] = 7; },
          "\"SideType\" is 7" + sideKinds},
@@ -355,6 +358,10 @@ TEST_F(DesignCheckTest, ValuesThatOnceBrokeTheStartUpAreRefused) {
          "\"CP_HullEnterY\" is -50 mm" + aboveWater},
         {"stern control point below the water", [](Json& d) { d["CP_HullSternY"] = -0.1; },
          "\"CP_HullSternY\" is -0.1 mm" + aboveWater},
+        {"stern control point beyond the hull tables", [](Json& d) { d["CP_HullLeaveY"] = 9.1e18; },
+         "\"CP_HullLeaveY\" is 9.1e+18 mm" + stored},
+        {"stem control point at the greatest height the tables hold",
+         [](Json& d) { d["CP_HullBowY"] = 9.2e16; }, "\"CP_HullBowY\" is 9.2e+16 mm" + stored},
         {"hollowness beyond the run", [](Json& d) { d["Hollowness"] = 120; },
          "\"Hollowness\" is 120, but it must lie between 0 and 100."},
         {"negative hollowness", [](Json& d) { d["Hollowness"] = -1; },

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -591,6 +592,55 @@ TEST_F(DesignDryRunTest, TheDesignCheckEndsWithTheInstalledDryRun) {
     ASSERT_TRUE(problem.has_value());
     EXPECT_TRUE(problem->starts_with("The deck profile turns back along the hull")) << *problem;
     EXPECT_EQ(DesignCheck::Problem(builtInDesign()), std::nullopt);
+}
+
+// The sample scaled to a 3 m hull: every station, the deck points' positions and the
+// displacement times 0.6.
+Json ThreeMetreSample() {
+    std::ifstream in(std::string(PV_TEST_DATA_DIR) + "/../../samples/Sample Kayak.txt");
+    Json design = Json::parse(in);
+    constexpr double kScale = 0.6;
+    for (const char* key : {"Length", "Enter", "Leave", "LocMaxArea", "LocMaxWtrWth",
+                            "LocMaxSeamWth", "LocSeamHtLow", "HullStartFlat", "HullEndFlat",
+                            "LocMaxDrftBow", "LocMaxDrftStern", "SternX", "Displacement_cm3"}) {
+        design[key] = std::round(design[key].get<double>() * kScale);
+    }
+    std::string points;
+    std::stringstream numbers(design["DeckPts"].get<std::string>());
+    std::string number;
+    for (int k = 0; std::getline(numbers, number, ','); ++k) {
+        const double value = std::stod(number) * (k % 2 == 0 ? kScale : 1);
+        points += (k > 0 ? "," : "") + std::to_string(std::lround(value));
+    }
+    design["DeckPts"] = points;
+    return design;
+}
+
+// A stern control height far beyond what the hull tables hold leaves the stern profile there
+// unstored: the check refuses it by its value, before the tables could show an ordinary stern
+// drawn from entries stored as 0. Just below that bound the profile is stored, and the refusal is
+// for the stern it draws above the seam.
+TEST_F(DesignDryRunTest, AControlHeightBeyondWhatTheHullTablesHoldIsRefusedNamingIt) {
+    const Json design = ThreeMetreSample();
+    DesignCheck::InstallDryRun(&DesignDryRun::Problem);
+    ASSERT_EQ(DesignCheck::Problem(design), std::nullopt);
+    for (const std::string key : {"CP_HullLeaveY", "CP_HullSternY"}) {
+        for (double height : {5e17, 9.1e18}) {
+            Json high = design;
+            high[key] = height;
+            const std::optional<std::string> problem = DesignCheck::Problem(high);
+            ASSERT_TRUE(problem.has_value()) << key << " " << height;
+            EXPECT_TRUE(problem->starts_with("\"" + key + "\" is ")) << *problem;
+            EXPECT_TRUE(problem->ends_with("the greatest height the hull tables hold."))
+                << *problem;
+        }
+    }
+    Json below = design;
+    below["CP_HullLeaveY"] = 9e16;
+    const std::optional<std::string> problem = DesignCheck::Problem(below);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->starts_with("The hull profile rises ")) << *problem;
+    EXPECT_NE(problem->find("set \"CP_HullLeaveY\""), std::string::npos) << *problem;
 }
 
 }  // namespace
