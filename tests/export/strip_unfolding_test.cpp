@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "MeshInvariants.h"
 #include "export/mesh/MeshCAD.h"
 #include "outputs/MeshSelfCrossings.h"
+#include "section/SectionShape.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -160,7 +162,8 @@ class StripUnfoldingTest : public ServicesTest {
         remaining = joining.firstCrossing;
         return built;
     }
-    bool HasEdge(int64_t a, int64_t b) const {
+    bool HasEdge(int64_t a, int64_t b) const { return HasEdgeIn(faces, a, b); }
+    static bool HasEdgeIn(const std::vector<Face3>& faces, int64_t a, int64_t b) {
         return std::any_of(faces.begin(), faces.end(), [&](const Face3& f) {
             const std::set<int64_t> corners{f.idx0, f.idx1, f.idx2};
             return corners.count(a) && corners.count(b);
@@ -290,12 +293,36 @@ TEST_F(StripUnfoldingTest, RingsWithDifferentCornerCountsJoinTheirSeamCorners) {
     ASSERT_EQ(hull.corners[2].size(), 2u);
     ASSERT_TRUE(Stitch(hull.cloud));
     ASSERT_TRUE(MeshCAD::FirstCrossing(vertices, faces).has_value());
+    std::vector<Face3> cornerToCorner;
+    MeshCAD::StitchCorresponding(cornerToCorner, vertices, RingStart(1), RingStart(2), kRingPoints,
+                                 hull.corners[1], hull.corners[2],
+                                 MeshCAD::GlobalCentroid(vertices));
+    EXPECT_TRUE(HasEdgeIn(cornerToCorner, RingStart(1) + 10, RingStart(2) + 13));
 
     ASSERT_TRUE(Build(hull.cloud, hull.corners));
     EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
     EXPECT_TRUE(CrossesNowhere(vertices, faces));
     EXPECT_TRUE(HasEdge(RingStart(1) + 10, RingStart(2) + 13));
     EXPECT_TRUE(HasEdge(RingStart(1) + kRingPoints - 10, RingStart(2) + kRingPoints - 13));
+    // Deck joins deck and side joins side: no face reaches from the deck of one ring past the
+    // seam corner of the other.
+    const auto part = [](int64_t vertex, int64_t ring, int64_t corner) {
+        const int64_t position = vertex - RingStart(ring);
+        const int64_t fromTheTop = std::min(position, kRingPoints - position);
+        return fromTheTop < corner ? -1 : fromTheTop > corner ? 1 : 0;
+    };
+    for (const Face3& f : Strip(faces, 2)) {
+        int parts[2][2] = {};  // ring, deck or side
+        for (int64_t v : {f.idx0, f.idx1, f.idx2}) {
+            const int64_t ring = v < RingStart(2) ? 1 : 2;
+            const int side = part(v, ring, ring == 1 ? 10 : 13);
+            if (side != 0) {
+                parts[ring - 1][side > 0] = 1;
+            }
+        }
+        EXPECT_FALSE((parts[0][0] && parts[1][1]) || (parts[0][1] && parts[1][0]))
+            << f.idx0 << " " << f.idx1 << " " << f.idx2;
+    }
 }
 
 // The fold between the first two station rings, next to the strip from the bow cap.
@@ -374,6 +401,71 @@ TEST_F(StripUnfoldingTest, AFoldBesideTheBowCapIsJoinedToo) {
     EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces));
     EXPECT_TRUE(CrossesNowhere(vertices, faces));
     EXPECT_NE(Strip(faces, 0), Strip(stitched, 0));
+}
+
+// A bow tip inside the hull between the rimmed rings: the bow cap's fan cuts through the strip
+// that is joined again where it folds. The crossing told is the first of the mesh as it is left,
+// and no file is written.
+TEST_F(StripUnfoldingTest, ACrossingBesideAStripJoinedAgainIsTold) {
+    RimmedHull hull = RimmedCloud();
+    hull.cloud.front() = {0, 107, 218};
+    ASSERT_TRUE(Build(hull.cloud, hull.corners));
+    const std::optional<MeshCAD::FacePair> first = MeshCAD::FirstCrossing(vertices, faces);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(remaining.has_value());
+    EXPECT_EQ(remaining->first, first->first);
+    EXPECT_EQ(remaining->second, first->second);
+    EXPECT_NE(Strip(faces, 2), Strip(StitchedFaces(hull.cloud), 2));
+
+    std::vector<PolylineG> rings(3);
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        rings[r].criticalNuckIndices = hull.corners[r];
+    }
+    EXPECT_FALSE(MeshCAD::BuildClosedMesh(hull.cloud, rings, vertices, faces));
+    ASSERT_EQ(svc().messages.size(), 1u);
+    EXPECT_EQ(svc().messages[0],
+              "The hull mesh crosses itself between the stations 100 and 114 mm, so no mesh file "
+              "was written.");
+}
+
+// Five sound rings (the ordinary ones beside the caps), their nodes shaken by up to 0.5 to 5.5 mm:
+// wherever the strips fold joined position by position, the mesh is joined so that it crosses
+// nowhere, by the exact check. Some need the walk tried again a few dozen times, barring the
+// triangles that crossed, the strips beside the caps most of all.
+TEST_F(StripUnfoldingTest, FoldsBetweenShakenRingsAreJoinedSoThatTheyCrossNowhere) {
+    std::mt19937_64 random(5);
+    int folded = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        const double most = 0.5 + trial % 6;
+        std::uniform_real_distribution<double> shake(-most, most);
+        std::vector<std::pair<double, Half>> rings = {{60, OrdinaryHalf()},
+                                                      {100, RimAt10()},
+                                                      {114, RimAt13()},
+                                                      {130, RimAt10()},
+                                                      {160, OrdinaryHalf()}};
+        bool sound = true;
+        for (auto& [station, half] : rings) {
+            for (std::size_t k = 1; k + 1 < half.nodes.size(); ++k) {
+                half.nodes[k].X = std::max(0.5, half.nodes[k].X + shake(random));
+                half.nodes[k].Y += shake(random);
+            }
+            sound = sound && !SectionShape::Problem(half.nodes);
+        }
+        if (!sound) {
+            continue;
+        }
+        const RimmedHull hull = HullOf(rings);
+        ASSERT_TRUE(Stitch(hull.cloud));
+        if (!MeshCAD::FirstCrossing(vertices, faces)) {
+            continue;
+        }
+        ++folded;
+        ASSERT_TRUE(Build(hull.cloud, hull.corners));
+        EXPECT_FALSE(remaining.has_value()) << "trial " << trial;
+        EXPECT_TRUE(CrossesNowhere(vertices, faces)) << "trial " << trial;
+        EXPECT_TRUE(IsClosedOrientedMesh(vertices, faces)) << "trial " << trial;
+    }
+    EXPECT_GT(folded, 200);
 }
 
 }  // namespace

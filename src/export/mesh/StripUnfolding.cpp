@@ -14,9 +14,10 @@ namespace {
 using MeshCAD::FacePair;
 using namespace MeshCAD::StripJoins;
 
-// A joining tried again with the steps that crossed barred takes a few tries at most: each bars at
-// least one step more.
-constexpr int kMostTries = 16;
+// Each try bars at least one step more. Strips between real sections need a try or two; a strip
+// beside a cap whose ring has a notch can need a few dozen, each building a search over the few
+// hundred faces near it.
+constexpr int kMostTries = 64;
 
 // The builder's face layout: the bow fan (n faces), strips of 2n faces (strip s joins ring s - 1
 // to ring s, the caps counted as rings -1 and R), the stern fan (n faces).
