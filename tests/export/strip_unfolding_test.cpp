@@ -154,6 +154,14 @@ class StripUnfoldingTest : public ServicesTest {
             cloud, stitchedVertices, stitched, 0.6, 0.4, 1e-6, 1e-6, 1e-6);
         return stitched;
     }
+    // The exports' road, the ring list carrying the corners.
+    bool BuildForTheExports(const RimmedHull& hull) {
+        std::vector<PolylineG> rings(hull.corners.size());
+        for (std::size_t r = 0; r < rings.size(); ++r) {
+            rings[r].criticalNuckIndices = hull.corners[r];
+        }
+        return MeshCAD::BuildClosedMesh(hull.cloud, rings, vertices, faces);
+    }
     // The strips that cross joined again; the first crossing left in `remaining`.
     bool Build(const Cloud& cloud, const MeshCAD::RingCorners& corners) {
         MeshCAD::StripJoining joining{corners, std::nullopt};
@@ -261,11 +269,7 @@ TEST_F(StripUnfoldingTest, CornersOfARingGivenInAnotherOrderAreNotUsed) {
 TEST_F(StripUnfoldingTest, AMeshThatStillCrossesIsToldAndNotWritten) {
     RimmedHull hull = RimmedCloud();
     hull.cloud.back() = {0, 114, 215};
-    std::vector<PolylineG> rings(3);
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        rings[r].criticalNuckIndices = hull.corners[r];
-    }
-    EXPECT_FALSE(MeshCAD::BuildClosedMesh(hull.cloud, rings, vertices, faces));
+    EXPECT_FALSE(BuildForTheExports(hull));
     ASSERT_EQ(svc().messages.size(), 1u);
     EXPECT_EQ(svc().messages[0],
               "The hull mesh crosses itself at station 114 mm, so no mesh file was written.");
@@ -417,11 +421,7 @@ TEST_F(StripUnfoldingTest, ACrossingBesideAStripJoinedAgainIsTold) {
     EXPECT_EQ(remaining->second, first->second);
     EXPECT_NE(Strip(faces, 2), Strip(StitchedFaces(hull.cloud), 2));
 
-    std::vector<PolylineG> rings(3);
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        rings[r].criticalNuckIndices = hull.corners[r];
-    }
-    EXPECT_FALSE(MeshCAD::BuildClosedMesh(hull.cloud, rings, vertices, faces));
+    EXPECT_FALSE(BuildForTheExports(hull));
     ASSERT_EQ(svc().messages.size(), 1u);
     EXPECT_EQ(svc().messages[0],
               "The hull mesh crosses itself between the stations 100 and 114 mm, so no mesh file "
