@@ -133,10 +133,12 @@ void StitchCorresponding(std::vector<Face3>& faces, const std::vector<Point3D>& 
 // one search over the whole mesh finds the strips whose faces cross (those beside the caps
 // included). Each is joined again in the same place of the face array: node to corresponding node
 // (StitchCorresponding) where both rings have corners, and where the strip then still crosses
-// itself or the faces beside it, by the walk of shortest diagonals between matched corners that
-// crosses neither (each try barring the triangles that crossed in the one before). Every other
-// strip stays as it is. The first pair of faces of the mesh that still cross, from that one search
-// and a search around the strips joined again; nothing when none does.
+// itself or the faces beside it, by the walk between matched corners of shortest diagonals, or
+// else the one closest to node to corresponding node, that crosses neither (each try barring the
+// triangles that crossed in the one before; first against the strip's own faces, then against
+// those beside it as well). Every other strip stays as it is. The first pair of faces of the mesh
+// that still cross, from that one search and a search around the strips joined again; nothing when
+// none does.
 std::optional<FacePair> UnfoldFoldedStrips(std::vector<Face3>& faces,
                                            const std::vector<Point3D>& vertices, int64_t n,
                                            const RingCorners& corners, const Point3D& reference);
