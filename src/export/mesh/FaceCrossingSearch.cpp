@@ -105,6 +105,13 @@ ShrunkFace Shrink(const std::vector<Point3D>& vertices, const Face3& face) {
     return {c, boxOf(c), normal, low, high};
 }
 
+void KeepFirst(std::optional<FacePair>& first, const FacePair& pair) {
+    if (!first || pair.first < first->first ||
+        (pair.first == first->first && pair.second < first->second)) {
+        first = pair;
+    }
+}
+
 bool ShrunkFacesMeet(const ShrunkFace& t, const ShrunkFace& u) {
     return !separated(t, u);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct ShrunkFace {
 };
 
 ShrunkFace Shrink(const std::vector<Point3D>& vertices, const Face3& face);
+
+// Keeps the pair that comes first in face order: by its first face, then by its second.
+void KeepFirst(std::optional<FacePair>& first, const FacePair& pair);
 
 // Whether no plane separates the two shrunk faces; the same answer whichever comes first.
 bool ShrunkFacesMeet(const ShrunkFace& t, const ShrunkFace& u);

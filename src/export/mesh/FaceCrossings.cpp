@@ -12,10 +12,7 @@ std::optional<FacePair> FirstCrossing(const std::vector<Point3D>& vertices,
                                       const std::vector<Face3>& faces) {
     std::optional<FacePair> first;
     CrossingSearch(vertices, faces).VisitCrossingPairs([&](const FacePair& pair) {
-        if (!first || pair.first < first->first ||
-            (pair.first == first->first && pair.second < first->second)) {
-            first = pair;
-        }
+        KeepFirst(first, pair);
         return true;
     });
     return first;

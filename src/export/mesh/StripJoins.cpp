@@ -28,7 +28,7 @@ class Walks {
                 std::numeric_limits<double>::infinity()),
           cameAlongA_(cost_.size(), false) {}
 
-    double& cost(int64_t i, int64_t j) { return cost_[index(i, j)]; }
+    double cost(int64_t i, int64_t j) const { return cost_[index(i, j)]; }
     void arrive(int64_t i, int64_t j, double cost, bool alongA) {
         cost_[index(i, j)] = cost;
         cameAlongA_[index(i, j)] = alongA;
@@ -84,6 +84,23 @@ bool appendCheapest(Joining& joining, int64_t half, const NodePair& from, const 
     }
     std::reverse(joining.begin() + static_cast<std::ptrdiff_t>(start), joining.end());
     return true;
+}
+
+// The cheapest walk between each two matched pairs, one after the other; costOf(from, to) gives
+// the cost of a pair of nodes between them.
+template <class CostOf>
+std::optional<Joining> cheapestJoining(const Rings& rings, const std::vector<NodePair>& matched,
+                                       const Barred& barred, CostOf costOf) {
+    Joining joining;
+    joining.reserve(static_cast<std::size_t>(rings.n));
+    for (std::size_t k = 0; k + 1 < matched.size(); ++k) {
+        const NodePair& from = matched[k];
+        const NodePair& to = matched[k + 1];
+        if (!appendCheapest(joining, rings.n / 2, from, to, barred, costOf(from, to))) {
+            return std::nullopt;
+        }
+    }
+    return joining;
 }
 
 }  // namespace
@@ -144,40 +161,26 @@ bool Barred::Has(const Step& step) const {
 std::optional<Joining> ShortestDiagonals(const std::vector<Point3D>& vertices, const Rings& rings,
                                          const std::vector<NodePair>& matched,
                                          const Barred& barred) {
-    Joining joining;
-    joining.reserve(static_cast<std::size_t>(rings.n));
-    for (std::size_t k = 0; k + 1 < matched.size(); ++k) {
-        const auto diagonal = [&](int64_t i, int64_t j) {
+    return cheapestJoining(rings, matched, barred, [&](const NodePair&, const NodePair&) {
+        return [&](int64_t i, int64_t j) {
             return distance(checked::at(vertices, rings.a + i), checked::at(vertices, rings.b + j));
         };
-        if (!appendCheapest(joining, rings.n / 2, matched[k], matched[k + 1], barred, diagonal)) {
-            return std::nullopt;
-        }
-    }
-    return joining;
+    });
 }
 
 std::optional<Joining> ClosestToCorresponding(const Rings& rings,
                                               const std::vector<NodePair>& matched,
                                               const Barred& barred) {
-    Joining joining;
-    joining.reserve(static_cast<std::size_t>(rings.n));
-    for (std::size_t k = 0; k + 1 < matched.size(); ++k) {
-        const NodePair& from = matched[k];
-        const NodePair& to = matched[k + 1];
-        const auto share = [](int64_t node, int64_t first, int64_t last) {
-            return last == first
-                       ? 0.0
-                       : static_cast<double>(node - first) / static_cast<double>(last - first);
-        };
-        const auto apart = [&](int64_t i, int64_t j) {
+    const auto share = [](int64_t node, int64_t first, int64_t last) {
+        return last == first
+                   ? 0.0
+                   : static_cast<double>(node - first) / static_cast<double>(last - first);
+    };
+    return cheapestJoining(rings, matched, barred, [&](const NodePair& from, const NodePair& to) {
+        return [&share, from, to](int64_t i, int64_t j) {
             return std::abs(share(i, from.first, to.first) - share(j, from.second, to.second));
         };
-        if (!appendCheapest(joining, rings.n / 2, from, to, barred, apart)) {
-            return std::nullopt;
-        }
-    }
-    return joining;
+    });
 }
 
 Face3 FaceOf(const Rings& rings, const Step& step, bool mirrored) {

@@ -26,7 +26,6 @@ class Layout {
     Layout(int64_t n, std::size_t faceCount)
         : n_(n), strips_((static_cast<int64_t>(faceCount) - 2 * n) / (2 * n)) {}
 
-    int64_t strips() const { return strips_; }
     int64_t half() const { return n_ / 2; }
     // The strip a face belongs to; -1 for a fan's face.
     int64_t stripOf(int64_t face) const {
@@ -50,17 +49,6 @@ class Layout {
     int64_t n_;
     int64_t strips_;
 };
-
-// The corners of the strip's two rings; none for a cap.
-std::pair<std::vector<int64_t>, std::vector<int64_t>> cornersOf(const MeshCAD::RingCorners& corners,
-                                                                const Layout& layout, int64_t s) {
-    const auto ring = [&](int64_t r) {
-        return r >= 0 && r < static_cast<int64_t>(corners.size())
-                   ? corners[static_cast<std::size_t>(r)]
-                   : std::vector<int64_t>{};
-    };
-    return {ring(s - 1), ring(s)};
-}
 
 // The faces of a joining, the +X half then its mirror image, as the step names the corners.
 std::vector<Face3> facesOf(const Rings& rings, const Joining& joining) {
@@ -140,8 +128,14 @@ class Rejoining {
     }
 
   private:
+    // The corners of the strip's two rings (ring s - 1 and ring s); none for a cap.
     std::pair<std::vector<int64_t>, std::vector<int64_t>> cornersOf(int64_t s) const {
-        return ::cornersOf(corners_, layout_, s);
+        const auto ring = [&](int64_t r) {
+            return r >= 0 && r < static_cast<int64_t>(corners_.size())
+                       ? corners_[static_cast<std::size_t>(r)]
+                       : std::vector<int64_t>{};
+        };
+        return {ring(s - 1), ring(s)};
     }
 
     // Visits each of the strip's own faces (given apart) that crosses another of them or, within
@@ -183,13 +177,6 @@ class Rejoining {
     const Point3D& reference_;
 };
 
-void keepFirst(std::optional<FacePair>& first, const FacePair& pair) {
-    if (!first || pair.first < first->first ||
-        (pair.first == first->first && pair.second < first->second)) {
-        first = pair;
-    }
-}
-
 // The first pair of faces that cross in the mesh as it now stands, from the search over the mesh
 // as it stood (and the pairs it found) and the strips joined again since.
 std::optional<FacePair> remainingCrossing(const MeshCAD::CrossingSearch& asBuilt,
@@ -201,20 +188,20 @@ std::optional<FacePair> remainingCrossing(const MeshCAD::CrossingSearch& asBuilt
     std::optional<FacePair> first;
     for (const FacePair& pair : crossedAsBuilt) {
         if (!rejoined(pair.first) && !rejoined(pair.second)) {
-            keepFirst(first, pair);
+            MeshCAD::KeepFirst(first, pair);
         }
     }
     std::vector<int64_t> newFaces;
     for (int64_t s : joined) {
         for (int64_t f = layout.stripBegin(s); f < layout.stripEnd(s); ++f) {
             newFaces.push_back(f);
-            asBuilt.VisitCrossing(MeshCAD::Shrink(vertices, faces[static_cast<std::size_t>(f)]),
-                                  [&](int64_t g) {
-                                      if (!rejoined(g)) {
-                                          keepFirst(first, {std::min(f, g), std::max(f, g)});
-                                      }
-                                      return true;
-                                  });
+            asBuilt.VisitCrossing(
+                MeshCAD::Shrink(vertices, faces[static_cast<std::size_t>(f)]), [&](int64_t g) {
+                    if (!rejoined(g)) {
+                        MeshCAD::KeepFirst(first, {std::min(f, g), std::max(f, g)});
+                    }
+                    return true;
+                });
         }
     }
     std::vector<Face3> joinedFaces;
@@ -223,8 +210,8 @@ std::optional<FacePair> remainingCrossing(const MeshCAD::CrossingSearch& asBuilt
         joinedFaces.push_back(faces[static_cast<std::size_t>(f)]);
     }
     MeshCAD::CrossingSearch(vertices, joinedFaces).VisitCrossingPairs([&](const FacePair& pair) {
-        keepFirst(first, {newFaces[static_cast<std::size_t>(pair.first)],
-                          newFaces[static_cast<std::size_t>(pair.second)]});
+        MeshCAD::KeepFirst(first, {newFaces[static_cast<std::size_t>(pair.first)],
+                                   newFaces[static_cast<std::size_t>(pair.second)]});
         return true;
     });
     return first;
